@@ -1,0 +1,101 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string Usage() {
+  return "Usage: bubble-siege [options]\n"
+         "  --help              show this help and exit\n"
+         "  --headless          no window and no audio; frames of exactly 1/60 s as fast as possible\n"
+         "  --frames N          quit after N frames\n"
+         "  --seed N            seed of all randomness (the same seed gives the same game)\n"
+         "  --data-dir DIR      folder for the save file and the local leaderboard\n"
+         "Development options:\n"
+         "  --level N           start level slot N (1 to 8) directly\n"
+         "  --events FILE       write the game's events to FILE, one JSON object per line\n"
+         "  --autoplay          a built-in pilot plays\n"
+         "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
+         "  --ads ready|none    force the advert service to always or never have an advert\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        r.error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--invulnerable") {
+      o.invulnerable = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return r;
+      std::uint64_t n = 0;
+      if (!ParseWhole(v, n)) {
+        r.error = "--frames needs a whole number, got '" + v + "'";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      if (!ParseWhole(v, o.seed)) {
+        r.error = "--seed needs a whole number, got '" + v + "'";
+        return r;
+      }
+      o.seedGiven = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+      if (o.dataDir.empty()) {
+        r.error = "--data-dir needs a folder";
+        return r;
+      }
+    } else if (a == "--level") {
+      if (!value(v)) return r;
+      if (!ParseWhole(v, o.level) || o.level < 1 || o.level > 8) {
+        r.error = "--level needs a slot from 1 to 8, got '" + v + "'";
+        return r;
+      }
+    } else if (a == "--events") {
+      if (!value(o.eventsFile)) return r;
+      if (o.eventsFile.empty()) {
+        r.error = "--events needs a file name";
+        return r;
+      }
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return r;
+      if (o.ads != "ready" && o.ads != "none") {
+        r.error = "--ads takes ready or none, got '" + o.ads + "'";
+        return r;
+      }
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

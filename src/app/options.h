@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the game executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;
+  // Development options.
+  int level = 0;  // 1..8: start that slot directly
+  std::string eventsFile;
+  bool autoplay = false;
+  bool invulnerable = false;
+  std::string ads;  // "", "ready" or "none"
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the arguments were fine
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

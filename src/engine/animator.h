@@ -1,0 +1,41 @@
+#pragma once
+// Plays named animation states on its object: fades and scales over a duration.
+// Unknown state names do nothing.
+
+#include <map>
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace engine {
+
+struct AnimationState {
+  float duration = 0.3f;
+  float fromAlpha = 1, toAlpha = 1;
+  float fromScale = 1, toScale = 1;
+  bool loop = false;
+  bool useUnscaledTime = false;
+};
+
+class Animator : public Behaviour {
+ public:
+  std::map<std::string, AnimationState> states;
+  std::string defaultState;  // played whenever the object becomes active
+
+  void Play(const std::string& stateName);
+  const std::string& CurrentState() const { return current_; }
+  bool IsPlaying() const { return !current_.empty(); }
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void Apply(float t);
+  std::string current_;
+  float elapsed_ = 0;
+  float baseAlpha_ = -1;
+  float baseScale_ = 1;
+  bool captured_ = false;
+};
+
+}  // namespace engine

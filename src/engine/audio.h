@@ -1,0 +1,69 @@
+#pragma once
+// Audio: clips by resource name, played on audio sources layered over what they already play.
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+
+namespace engine {
+
+class IAudioDevice {
+ public:
+  virtual ~IAudioDevice() = default;
+  // Makes the clip known; false when it cannot be loaded (the game plays nothing then).
+  virtual bool LoadClip(const std::string& resourceName) = 0;
+  virtual void PlayOneShot(int sourceId, const std::string& resourceName, float volume) = 0;
+  virtual void PauseSource(int sourceId) = 0;
+  virtual void ResumeSource(int sourceId) = 0;
+  virtual void SetSourceVolume(int sourceId, float volume) = 0;
+};
+
+class NullAudioDevice : public IAudioDevice {
+ public:
+  bool LoadClip(const std::string&) override { return true; }
+  void PlayOneShot(int, const std::string&, float) override {}
+  void PauseSource(int) override {}
+  void ResumeSource(int) override {}
+  void SetSourceVolume(int, float) override {}
+};
+
+// Remembers every play, for tests and the headless mode.
+class RecordingAudioDevice : public IAudioDevice {
+ public:
+  struct Play {
+    int sourceId;
+    std::string clip;
+    float volume;
+  };
+  bool LoadClip(const std::string&) override { return true; }
+  void PlayOneShot(int sourceId, const std::string& clip, float volume) override {
+    plays.push_back({sourceId, clip, volume});
+  }
+  void PauseSource(int) override {}
+  void ResumeSource(int) override {}
+  void SetSourceVolume(int, float) override {}
+  std::vector<Play> plays;
+};
+
+class AudioSource : public Behaviour {
+ public:
+  AudioSource();
+  std::string clip;  // the source's own clip (music or the last clip set)
+  float volume = 1.0f;
+  bool mute = false;
+  bool paused = false;
+
+  // Plays `resourceName` once over whatever the source is playing.
+  void PlayOneShot(const std::string& resourceName);
+  void Pause();
+  void UnPause();
+  void SetVolume(float v);
+  int sourceId() const { return sourceId_; }
+
+ private:
+  float EffectiveVolume() const { return mute ? 0.0f : volume; }
+  int sourceId_;
+};
+
+}  // namespace engine

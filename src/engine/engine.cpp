@@ -1,0 +1,358 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/behaviour.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+constexpr double kStepEpsilon = 1e-9;
+}  // namespace
+
+Engine::Engine(std::uint64_t seed)
+    : random(seed), sequences_(time), physics_(std::make_unique<PhysicsWorld>()), ui_(std::make_unique<UiSystem>()) {}
+
+Engine::~Engine() {
+  // Behaviours' sequences reference their owners: end them before the objects go.
+  for (auto& o : objects_)
+    for (Behaviour* b : o->behaviours_) sequences_.StopAll(b);
+  for (auto& o : objects_) o->destroyed_ = true;
+  std::vector<std::shared_ptr<GameObject>> objects = std::move(objects_);
+  objects.clear();
+}
+
+// ---- Behaviour helpers that need the engine ----
+
+SequenceId Behaviour::StartSequence(Sequence sequence) { return engine().sequences_.Start(this, std::move(sequence)); }
+void Behaviour::StopSequence(SequenceId id) { engine().sequences_.Stop(id); }
+void Behaviour::StopAllSequences() { engine().sequences_.StopAll(this); }
+bool Behaviour::IsSequenceRunning(SequenceId id) const { return engine().sequences_.IsRunning(id); }
+
+// ---- Objects ----
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name), nextSerial_++);
+  GameObject& ref = *obj;
+  objects_.push_back(std::move(obj));
+  if (parent) {
+    ref.parent_ = parent;
+    parent->children_.push_back(&ref);
+  }
+  if (constructionDepth_ > 0) {
+    awaitingAwake_.push_back(&ref);
+  } else {
+    ref.constructed_ = true;
+  }
+  return ref;
+}
+
+GameObject& Engine::Spawn(const Template& t, Vec3 position, Vec3 euler, GameObject* parent) {
+  ++constructionDepth_;
+  GameObject& obj = CreateObject(t.name, parent);
+  if (t.build) t.build(obj);
+  obj.SetPosition(position);
+  obj.SetEuler(euler);
+  --constructionDepth_;
+  if (constructionDepth_ == 0) {
+    std::vector<GameObject*> built = std::move(awaitingAwake_);
+    awaitingAwake_.clear();
+    for (GameObject* o : built) o->constructed_ = true;
+    for (GameObject* o : built)
+      if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
+    for (GameObject* o : built)
+      if (!o->destroyed_)
+        for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  }
+  return obj;
+}
+
+// Wakes the behaviours of one object (not its children: they are in the same batch).
+void Engine::AwakeTree(GameObject& obj) {
+  for (std::size_t i = 0; i < obj.behaviours_.size(); ++i) {
+    Behaviour* b = obj.behaviours_[i];
+    if (!b->awakeCalled_) {
+      b->awakeCalled_ = true;
+      b->Awake();
+    }
+    if (obj.destroyed_ || !obj.ActiveInHierarchy()) return;
+    if (b->enabled && !b->enabledCalled_) {
+      b->enabledCalled_ = true;
+      b->OnEnable();
+    }
+    QueueStart(b);
+  }
+}
+
+void Engine::QueueStart(Behaviour* b) {
+  if (b->startCalled_ || b->startQueued_) return;
+  b->startQueued_ = true;
+  pendingStarts_.push_back(b);
+}
+
+void Engine::OnObjectActivated(GameObject& obj) {
+  if (!obj.constructed_) return;
+  for (Collider* c : obj.GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  AwakeTree(obj);
+  for (GameObject* c : std::vector<GameObject*>(obj.children_))
+    if (c->activeSelf_ && !c->destroyed_) OnObjectActivated(*c);
+}
+
+void Engine::OnObjectDeactivated(GameObject& obj) {
+  if (!obj.constructed_) return;
+  for (Collider* c : obj.GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  for (Behaviour* b : obj.behaviours_) {
+    if (b->enabledCalled_) {
+      b->enabledCalled_ = false;
+      b->OnDisable();
+    }
+  }
+  for (GameObject* c : std::vector<GameObject*>(obj.children_))
+    if (c->activeSelf_ && !c->destroyed_) OnObjectDeactivated(*c);
+}
+
+void Engine::Destroy(GameObject& obj, double delaySeconds) {
+  if (obj.destroyed_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({time.time + delaySeconds, nextDestroyOrder_++, obj.GetHandle()});
+    return;
+  }
+  if (obj.destroying_) return;
+  obj.destroying_ = true;
+  destroyQueue_.push_back(obj.GetHandle());
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->name == name && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+bool Engine::AnyWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) return true;
+  return false;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Engine::Objects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+void Engine::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> tree{&root};
+  for (std::size_t i = 0; i < tree.size(); ++i)
+    for (GameObject* c : tree[i]->children_) tree.push_back(c);
+  for (GameObject* o : tree) {
+    if (o->destroyed_) continue;
+    for (Behaviour* b : o->behaviours_) {
+      sequences_.StopAll(b);
+      if (b->awakeCalled_) b->OnDestroy();
+      sequences_.StopAll(b);  // OnDestroy may have started one
+    }
+  }
+  if (root.parent_) {
+    std::erase(root.parent_->children_, &root);
+    root.parent_ = nullptr;
+  }
+  for (GameObject* o : tree) o->destroyed_ = true;
+}
+
+void Engine::ProcessDestroys() {
+  // Delayed destroys that are due, in due order.
+  if (!delayedDestroys_.empty()) {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+      if (!d.obj) return true;
+      if (d.due <= time.time + 1e-7) {
+        due.push_back(d);
+        return true;
+      }
+      return false;
+    });
+    std::sort(due.begin(), due.end(), [](const DelayedDestroy& a, const DelayedDestroy& b) {
+      return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& d : due)
+      if (GameObject* o = d.obj.Get(); o && !o->destroyed_ && !o->destroying_) {
+        o->destroying_ = true;
+        destroyQueue_.push_back(d.obj);
+      }
+  }
+  bool any = false;
+  // OnDestroy may destroy more; keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle<GameObject>> queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& h : queue)
+      if (GameObject* o = h.Get(); o && !o->destroyed_) {
+        DestroyNow(*o);
+        any = true;
+      }
+  }
+  if (!any) return;
+  std::erase_if(pendingStarts_, [](Behaviour* b) { return b->gameObject().destroyed_; });
+  std::vector<std::shared_ptr<GameObject>> graveyard;
+  std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
+    if (!o->destroyed_) return false;
+    graveyard.push_back(std::move(o));
+    return true;
+  });
+  graveyard.clear();  // frees the objects; their colliders leave the physics world
+}
+
+// ---- Scenes ----
+
+void Engine::LoadScene(const std::string& path) {
+  pendingScene_ = path;
+  if (!inFrame_) ApplySceneLoad();
+}
+
+void Engine::LoadSceneAsync(const std::string& path) { LoadScene(path); }
+
+void Engine::ApplySceneLoad() {
+  const std::string path = std::move(pendingScene_);
+  pendingScene_.clear();
+  const SceneBuilder* builder = scenes_.Find(path);
+  if (!builder) {
+    std::fprintf(stderr, "Scene '%s' is not registered; staying in '%s'.\n", path.c_str(), activeScene_.c_str());
+    return;
+  }
+  for (const auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
+    if (!o->destroyed_ && !o->parent_ && !o->dontDestroyOnLoad) {
+      o->destroying_ = true;
+      destroyQueue_.push_back(o->GetHandle());
+    }
+  ProcessDestroys();
+  activeScene_ = path;
+  ++constructionDepth_;
+  (*builder)(*this);
+  --constructionDepth_;
+  std::vector<GameObject*> built = std::move(awaitingAwake_);
+  awaitingAwake_.clear();
+  for (GameObject* o : built) o->constructed_ = true;
+  for (GameObject* o : built)
+    if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
+  for (GameObject* o : built)
+    if (!o->destroyed_)
+      for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+}
+
+// ---- Frame ----
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
+      Behaviour* b = o->behaviours_[j];
+      if (!b->enabled || !b->startCalled_) continue;
+      f(*b);
+      if (o->destroyed_ || !o->ActiveInHierarchy()) break;
+    }
+  }
+}
+
+void Engine::RunPendingStarts() {
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Behaviour* b = pendingStarts_[i];
+    GameObject& o = b->gameObject();
+    if (b->startCalled_ || o.destroyed_ || !o.ActiveInHierarchy() || !b->enabled) continue;
+    b->startCalled_ = true;
+    b->Start();
+  }
+  std::erase_if(pendingStarts_, [](Behaviour* b) {
+    if (b->startCalled_) {
+      b->startQueued_ = false;
+      return true;
+    }
+    return false;
+  });
+}
+
+void Engine::RunPhysicsStep() {
+  time.inFixedStep = true;
+  const float frameDelta = time.deltaTime;
+  time.deltaTime = time.fixedDeltaTime;
+  RunPendingStarts();
+  ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+  const auto& contacts = physics_->Step(time.fixedDeltaTime);
+  auto alive = [](const Collider* c) {
+    return c && c->isEnabled() && !c->gameObject().destroyed_ && c->gameObject().ActiveInHierarchy();
+  };
+  auto notify = [&](Collider* self, Collider* other, bool enter) {
+    GameObject& o = self->gameObject();
+    for (std::size_t j = 0; j < o.behaviours_.size(); ++j) {
+      if (!alive(self) || !alive(other)) return;
+      Behaviour* b = o.behaviours_[j];
+      if (!b->enabled || !b->awakeCalled_) continue;
+      if (enter) {
+        b->OnTriggerEnter(*other);
+      } else {
+        b->OnTriggerStay(*other);
+      }
+    }
+  };
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    Collider* a = contacts[i].a;
+    Collider* b = contacts[i].b;
+    if (contacts[i].entered) {
+      notify(a, b, true);
+      notify(b, a, true);
+    }
+    notify(a, b, false);
+    notify(b, a, false);
+  }
+  time.deltaTime = frameDelta;
+  time.inFixedStep = false;
+}
+
+void Engine::Frame(double unscaledDt) {
+  inFrame_ = true;
+  ++time.frameCount;
+  time.unscaledDeltaTime = static_cast<float>(unscaledDt);
+  time.deltaTime = static_cast<float>(unscaledDt * time.timeScale);
+  time.unscaledTime += unscaledDt;
+  time.time += static_cast<double>(time.deltaTime);
+
+  // Input: services that run on real time, then button presses.
+  services.advertising->Tick(unscaledDt);
+  ui_->ProcessInput(*this);
+
+  RunPendingStarts();
+
+  physicsAccumulator_ += static_cast<double>(time.deltaTime);
+  int steps = 0;
+  while (physicsAccumulator_ + kStepEpsilon >= time.fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+    RunPhysicsStep();
+    physicsAccumulator_ -= time.fixedDeltaTime;
+    ++steps;
+  }
+  if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min<double>(physicsAccumulator_, time.fixedDeltaTime);
+
+  RunPendingStarts();
+  ForEachBehaviour([](Behaviour& b) { b.Update(); });
+  sequences_.ResumeDue();
+  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  ProcessDestroys();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) ApplySceneLoad();
+  if (onDraw) onDraw(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// The engine: owns the objects, the frame loop, timed sequences, physics and input.
+//
+// One frame, in this order: input (button presses), Start for new objects, as many
+// physics steps as scaled time owes (FixedUpdate, Box2D step, trigger enter then stay),
+// Update, due sequences, LateUpdate, destroys, a requested scene load, drawing.
+// Within each phase behaviours run in the order their objects were created.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input_state.h"
+#include "engine/object_template.h"
+#include "engine/physics_world.h"
+#include "engine/random.h"
+#include "engine/scene_registry.h"
+#include "engine/sequence_scheduler.h"
+#include "engine/services.h"
+#include "engine/time_state.h"
+
+namespace engine {
+
+class UiSystem;
+
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 0);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  TimeState time;
+  InputState input;
+  Random random;
+  Camera camera;
+  Services services;  // audio, clock, network, vibration, adverts, game services; null objects by default
+
+  PhysicsWorld& physics() { return *physics_; }
+  SequenceScheduler& sequences() { return sequences_; }
+  SceneRegistry& scenes() { return scenes_; }
+  UiSystem& ui() { return *ui_; }
+
+  // Objects.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds the template, places it, runs Awake, and returns it before its first frame.
+  GameObject& Spawn(const Template& t, Vec3 position, Vec3 euler = {}, GameObject* parent = nullptr);
+  // Destroys at the end of the frame (of the next frame when called between frames), or after
+  // `delaySeconds` of scaled time. Children go too.
+  void Destroy(GameObject& obj, double delaySeconds = 0);
+  // The oldest active object with that name.
+  GameObject* Find(std::string_view name) const;
+  // Whether any live object carries the tag (active or not, as long as it is not destroyed).
+  bool AnyWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> Objects() const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+  template <class T>
+  T* FindComponent() const {
+    for (const auto& o : objects_)
+      if (!o->destroyed_ && o->ActiveInHierarchy())
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  // Scenes. A load requested during a frame takes effect after that frame.
+  void LoadScene(const std::string& path);
+  void LoadSceneAsync(const std::string& path);
+  const std::string& ActiveScene() const { return activeScene_; }
+  bool SceneLoadPending() const { return !pendingScene_.empty(); }
+
+  // Runs one whole frame of `unscaledDt` real seconds.
+  void Frame(double unscaledDt);
+  bool InFrame() const { return inFrame_; }
+
+  // Drawing hook: called at the end of every frame (the backend draws here).
+  std::function<void(Engine&)> onDraw;
+  // Asked by the game to quit (the backend's loop reads it).
+  bool quitRequested = false;
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  void RunPendingStarts();
+  void RunPhysicsStep();
+  void ProcessDestroys();
+  void DestroyNow(GameObject& obj);
+  void ApplySceneLoad();
+  void AwakeTree(GameObject& obj);
+  void QueueStart(Behaviour* b);
+  void OnObjectActivated(GameObject& obj);
+  void OnObjectDeactivated(GameObject& obj);
+  template <class F>
+  void ForEachBehaviour(F&& f);
+
+  std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
+  std::vector<Behaviour*> pendingStarts_;
+  struct DelayedDestroy {
+    double due;
+    std::uint64_t order;
+    Handle<GameObject> obj;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::uint64_t nextSerial_ = 1;
+  std::uint64_t nextDestroyOrder_ = 1;
+  int constructionDepth_ = 0;
+  std::vector<GameObject*> awaitingAwake_;
+  SequenceScheduler sequences_;
+  SceneRegistry scenes_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  double physicsAccumulator_ = 0;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Writes one JSON object per line: {"frame":N,"time":T,"event":"name", ...fields}.
+// Used for testing and balancing; the same run gives the same file byte for byte.
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Engine;
+
+class EventLog {
+ public:
+  struct Null {};
+  using Value = std::variant<Null, bool, long long, double, std::string>;
+  struct Field {
+    std::string_view key;
+    Value value;
+    Field(std::string_view k, int v) : key(k), value(static_cast<long long>(v)) {}
+    Field(std::string_view k, long long v) : key(k), value(v) {}
+    Field(std::string_view k, std::uint64_t v) : key(k), value(static_cast<long long>(v)) {}
+    Field(std::string_view k, float v) : key(k), value(static_cast<double>(v)) {}
+    Field(std::string_view k, double v) : key(k), value(v) {}
+    Field(std::string_view k, bool v) : key(k), value(v) {}
+    Field(std::string_view k, const char* v) : key(k), value(std::string(v)) {}
+    Field(std::string_view k, std::string_view v) : key(k), value(std::string(v)) {}
+    Field(std::string_view k, const std::string& v) : key(k), value(v) {}
+    Field(std::string_view k, Null) : key(k), value(Null{}) {}
+  };
+
+  ~EventLog();
+  // Opens the file for writing; false (with a message) when it cannot.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  void Close();
+  void Write(const Engine& engine, std::string_view event, std::initializer_list<Field> fields = {});
+  // For tests: every line is also kept here when true.
+  bool keepLines = false;
+  std::string lines;
+
+  static std::string FormatNumber(double v);
+  static std::string Escape(std::string_view s);
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace engine

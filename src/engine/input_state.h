@@ -1,0 +1,62 @@
+#pragma once
+// Backend-independent input: touches in screen pixels, raw axes and held keys.
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;  // screen pixels, origin bottom-left, y up
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Space, Escape, F11, Count };
+
+struct InputState {
+  std::vector<Touch> touches;  // in the order the fingers went down
+  float horizontal = 0;        // raw axis: -1, 0 or 1
+  float vertical = 0;
+  bool keys[static_cast<int>(Key::Count)] = {};
+  bool keysDown[static_cast<int>(Key::Count)] = {};  // pressed this frame
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+
+  int TouchCount() const { return static_cast<int>(touches.size()); }
+  const Touch& GetTouch(int i) const { return touches[static_cast<std::size_t>(i)]; }
+  bool GetKey(Key k) const { return keys[static_cast<int>(k)]; }
+  bool GetKeyDown(Key k) const { return keysDown[static_cast<int>(k)]; }
+  float GetAxisRaw(const std::string& axis) const {
+    if (axis == "Horizontal") return horizontal;
+    if (axis == "Vertical") return vertical;
+    return 0;
+  }
+};
+
+// Turns "finger is down at p" samples into touches with phases, as a phone reports them.
+class TouchTracker {
+ public:
+  void Down(int fingerId, Vec2 position);
+  void Move(int fingerId, Vec2 position);
+  void Up(int fingerId);
+  void Cancel(int fingerId);
+  // Writes the current touches into `input` and then ages them: Began/Moved become
+  // Stationary, Ended/Canceled are dropped on the next call.
+  void Publish(InputState& input);
+  int FingersDown() const;
+
+ private:
+  struct Finger {
+    int id;
+    Vec2 pos;
+    TouchPhase phase;
+  };
+  std::vector<Finger> fingers_;
+};
+
+}  // namespace engine

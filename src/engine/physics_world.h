@@ -1,0 +1,103 @@
+#pragma once
+// 2D trigger physics on Box2D. Every collider is a sensor on its own dynamic body with zero
+// gravity; contacts are recorded during the step and dispatched after it, in creation order.
+// Game code sees colliders, rigidbodies and trigger callbacks, never Box2D.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class GameObject;
+class PhysicsWorld;
+
+enum class ColliderShape { Circle, Box };
+
+class Collider : public Component {
+ public:
+  static Collider Circle(float radius, Vec2 offset = {});
+  Collider() = default;
+  Collider(ColliderShape s, Vec2 sz, Vec2 off = {}, float angleDeg = 0)
+      : shape(s), size(sz), offset(off), angle(angleDeg) {}
+  ~Collider() override;
+
+  ColliderShape shape = ColliderShape::Circle;
+  Vec2 size{1, 1};  // circle: size.x is the radius; box: full width and height
+  Vec2 offset;      // from the object's position
+  float angle = 0;  // box: degrees on top of the object's rotation
+
+  bool isEnabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Flips the enabled state.
+  void Toggle() { SetEnabled(!enabled_); }
+  std::uint64_t serial() const { return serial_; }
+
+ private:
+  friend class PhysicsWorld;
+  bool enabled_ = true;
+  std::uint64_t serial_ = 0;
+  b2Body* body_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
+  Vec2 pushedPos_;
+  float pushedAngle_ = 0;
+};
+
+// Makes the object move at a velocity it keeps between contacts.
+class Rigidbody : public Component {
+ public:
+  Vec2 velocity;
+  void SetVelocity(Vec2 v) { velocity = v; }
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  // Applies the object's active state to its colliders' bodies.
+  void RefreshEnabled(Collider& c);
+
+  // Pushes positions set by code, steps, copies integration back, and returns the contacts
+  // to dispatch: new overlaps first flagged as entries; every overlap also stays.
+  struct Contact {
+    Collider* a;  // the older of the two
+    Collider* b;
+    bool entered;
+  };
+  const std::vector<Contact>& Step(float dt);
+
+  std::size_t ColliderCount() const { return colliders_.size(); }
+
+ private:
+  friend class Collider;
+  void OnColliderEnabledChanged(Collider& c);
+  void Push(Collider& c);
+  void EnsureBody(Collider& c);
+  void ForgetPairsOf(std::uint64_t serial);
+
+  std::unique_ptr<b2World> world_;
+  std::vector<Collider*> colliders_;  // creation order
+  struct Pair {
+    std::uint64_t a, b;
+    friend bool operator<(const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
+    friend bool operator==(const Pair& x, const Pair& y) = default;
+  };
+  std::vector<Pair> touching_;  // sorted, from the previous step
+  std::vector<std::uint64_t> forget_;
+  std::vector<Contact> contacts_;
+  std::uint64_t nextSerial_ = 1;
+  bool stepping_ = false;
+};
+
+}  // namespace engine

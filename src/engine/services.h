@@ -1,0 +1,114 @@
+#pragma once
+// Device and platform services the game calls, each behind a small interface.
+// The engine starts with harmless null services; a backend or a test installs real or fake ones.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class IAudioDevice;
+
+enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual DayOfWeek Today() const = 0;
+};
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class INetwork {
+ public:
+  virtual ~INetwork() = default;
+  virtual NetworkReachability Reachability() const = 0;
+};
+
+class IVibration {
+ public:
+  virtual ~IVibration() = default;
+  virtual void Vibrate() = 0;
+};
+
+// Rewarded-video advertising service.
+enum class ShowResult { Failed, Skipped, Finished };
+
+class IAdvertisingListener {
+ public:
+  virtual ~IAdvertisingListener() = default;
+  virtual void OnAdsReady(const std::string& /*placementId*/) {}
+  virtual void OnAdsDidStart(const std::string& /*placementId*/) {}
+  virtual void OnAdsDidError(const std::string& /*message*/) {}
+  virtual void OnAdsDidFinish(const std::string& placementId, ShowResult result) = 0;
+};
+
+class IAdvertising {
+ public:
+  virtual ~IAdvertising() = default;
+  virtual void AddListener(IAdvertisingListener* listener) = 0;
+  virtual void RemoveListener(IAdvertisingListener* listener) = 0;
+  virtual void Initialize(const std::string& gameId, bool testMode) = 0;
+  virtual bool IsReady(const std::string& placementId) const = 0;
+  virtual void Show(const std::string& placementId) = 0;
+  // Advances the service by one frame of real time (load times, the playing advert).
+  virtual void Tick(double /*unscaledDt*/) {}
+};
+
+// Game-services platform (sign-in and leaderboard).
+struct LeaderboardScore {
+  std::string userId;
+  long long value = 0;
+  int rank = 0;
+};
+struct UserProfile {
+  std::string id;
+  std::string userName;
+};
+
+class IGameServices {
+ public:
+  virtual ~IGameServices() = default;
+  virtual void Initialize() = 0;
+  virtual void SetDebugLog(bool on) = 0;
+  virtual void Activate() = 0;
+  virtual void Authenticate(std::function<void(bool success)> done) = 0;
+  virtual bool IsAuthenticated() const = 0;
+  virtual void LoadScores(const std::string& leaderboardId, int rowCount,
+                          std::function<void(std::vector<LeaderboardScore>)> done) = 0;
+  virtual void LoadUsers(const std::vector<std::string>& userIds,
+                         std::function<void(std::vector<UserProfile>)> done) = 0;
+  virtual void ReportScore(long long value, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
+  virtual void ShowLeaderboardUI() = 0;
+};
+
+// What the engine hands to the game. Pointers are never null: null objects stand in.
+struct Services {
+  Services();
+  IAudioDevice* audio;
+  IClock* clock;
+  INetwork* network;
+  IVibration* vibration;
+  IAdvertising* advertising;
+  IGameServices* gameServices;
+  int vibrationCount = 0;  // every vibration request, device or not (tests read it)
+
+  void Vibrate() {
+    ++vibrationCount;
+    vibration->Vibrate();
+  }
+  // Keeps an owned service alive as long as the engine.
+  template <class T>
+  T* Own(std::unique_ptr<T> s) {
+    T* raw = s.get();
+    owned_.push_back(std::shared_ptr<void>(std::move(s)));
+    return raw;
+  }
+
+ private:
+  std::vector<std::shared_ptr<void>> owned_;
+};
+
+}  // namespace engine

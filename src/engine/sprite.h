@@ -1,0 +1,60 @@
+#pragma once
+// A procedurally drawn sprite: a shape description, a colour and a sorting order.
+// There is no artwork; the backend turns the shape into triangles.
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class ShapeKind {
+  Circle,      // filled disc
+  Ring,        // circle outline of `thickness`
+  Box,         // filled rectangle
+  RoundedBox,  // rectangle with `cornerRadius`
+  Polygon,     // regular polygon with `sides`
+  Star,        // star with `sides` points and inner radius `innerRatio`
+  Capsule,     // rectangle with round ends along its longer side
+  Custom,      // `points`, a convex or star-shaped outline in unit space (-0.5 .. 0.5)
+};
+
+struct Shape {
+  ShapeKind kind = ShapeKind::Circle;
+  int sides = 6;
+  float innerRatio = 0.5f;    // star
+  float cornerRadius = 0.2f;  // rounded box, fraction of the smaller side
+  float thickness = 0.1f;     // ring, fraction of the size
+  float outlineWidth = 0.0f;  // fraction of the size; 0 for none
+  Color outline{255, 255, 255, 255};
+  float glow = 0.0f;  // soft halo, fraction of the size; 0 for none
+  Color glowColor{255, 255, 255, 96};
+  bool radialGradient = false;  // centre tinted by `centerColor`
+  Color centerColor{255, 255, 255, 255};
+  float highlight = 0.0f;  // glossy spot strength 0..1
+  std::vector<Vec2> points;  // custom
+
+  static Shape Of(ShapeKind k) {
+    Shape s;
+    s.kind = k;
+    return s;
+  }
+};
+
+class Sprite : public Component {
+ public:
+  Sprite() = default;
+  Sprite(Shape s, Vec2 sz, Color c, int order = 0) : shape(std::move(s)), size(sz), color(c), sortingOrder(order) {}
+
+  Shape shape;
+  Vec2 size{1, 1};  // world units before the object's scale
+  Color color;      // multiplies the shape's colours; alpha fades the whole sprite
+  int sortingOrder = 0;
+  bool flipX = false;
+
+  // Half-extents in world units, with the object's scale.
+  Vec2 HalfExtents() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+constexpr float kCanvasHeight = 1920.0f;
+
+Vec2 UiSystem::ScreenToCanvas(Vec2 screen, int screenWidth, int screenHeight) {
+  const float scale = kCanvasHeight / static_cast<float>(screenHeight);
+  return {(screen.x - screenWidth * 0.5f) * scale, (screen.y - screenHeight * 0.5f) * scale};
+}
+
+std::vector<Widget*> UiSystem::WidgetsInDrawOrder(const Engine& engine) {
+  std::vector<Widget*> out;
+  for (GameObject* o : engine.Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled) out.push_back(w);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Widget* a, const Widget* b) { return a->layer < b->layer; });
+  return out;
+}
+
+Button* UiSystem::ButtonAt(const Engine& engine, Vec2 canvasPoint) {
+  const auto widgets = WidgetsInDrawOrder(engine);
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    auto* b = dynamic_cast<Button*>(*it);
+    if (b && b->interactable && b->Contains(canvasPoint)) return b;
+  }
+  return nullptr;
+}
+
+void UiSystem::ProcessInput(Engine& engine) {
+  const InputState& in = engine.input;
+  for (const Touch& t : in.touches) {
+    const Vec2 p = ScreenToCanvas(t.position, in.screenWidth, in.screenHeight);
+    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& pr) { return pr.fingerId == t.fingerId; });
+    switch (t.phase) {
+      case TouchPhase::Began: {
+        if (press != presses_.end()) presses_.erase(press);
+        Button* b = ButtonAt(engine, p);
+        if (b) {
+          b->pressed = true;
+          presses_.push_back({t.fingerId, GameObject::HandleOf(b)});
+        }
+        // Focus follows taps on input fields; a tap elsewhere ends editing.
+        InputField* field = nullptr;
+        const auto widgets = WidgetsInDrawOrder(engine);
+        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+          if (auto* f = dynamic_cast<InputField*>(*it); f && f->Contains(p)) {
+            field = f;
+            break;
+          }
+        InputField* old = focused_.Get();
+        if (old && old != field) {
+          old->focused = false;
+          if (old->onEndEdit) old->onEndEdit(old->text);
+        }
+        focused_ = field ? GameObject::HandleOf(field) : Handle<InputField>{};
+        if (field) field->focused = true;
+        break;
+      }
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (press != presses_.end())
+          if (Button* b = press->button.Get()) b->pressed = b->Contains(p);
+        break;
+      case TouchPhase::Ended:
+        if (press != presses_.end()) {
+          Handle<Button> h = press->button;
+          presses_.erase(press);
+          if (Button* b = h.Get()) {
+            b->pressed = false;
+            if (b->interactable && b->Contains(p) && b->gameObject().ActiveInHierarchy()) b->Click();
+          }
+        }
+        break;
+      case TouchPhase::Canceled:
+        if (press != presses_.end()) {
+          if (Button* b = press->button.Get()) b->pressed = false;
+          presses_.erase(press);
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Routes touches to buttons: a press goes to the topmost active button under it, and the
+// button clicks when the same finger lifts over it. The touch list still reports the touch.
+
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+class Button;
+class InputField;
+class Widget;
+
+class UiSystem {
+ public:
+  void ProcessInput(Engine& engine);
+  // Screen pixel (origin bottom-left) to canvas units (origin centre, 1920 units high).
+  static Vec2 ScreenToCanvas(Vec2 screen, int screenWidth, int screenHeight);
+  // The topmost active, interactable button containing the canvas point.
+  static Button* ButtonAt(const Engine& engine, Vec2 canvasPoint);
+  // All active widgets in drawing order (layer, then creation).
+  static std::vector<Widget*> WidgetsInDrawOrder(const Engine& engine);
+
+  InputField* FocusedField() const { return focused_.Get(); }
+
+ private:
+  struct Press {
+    int fingerId;
+    Handle<Button> button;
+  };
+  std::vector<Press> presses_;
+  Handle<InputField> focused_;
+};
+
+}  // namespace engine
