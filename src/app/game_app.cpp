@@ -4,17 +4,22 @@
 
 #include "engine/engine.h"
 #include "engine/headless_driver.h"
+#include "game/dev_options.h"
 #include "game/scenes/scene_catalog.h"
 
 namespace app {
 
 void SetUpGame(engine::Engine& engine, const Options& options) {
-  (void)options;
+  game::devOptions.level = options.level;
+  game::devOptions.autoplay = options.autoplay;
+  game::devOptions.invulnerable = options.invulnerable;
+  game::devOptions.headless = options.headless;
   game::RegisterScenes(engine);
 }
 
 int RunGame(const Options& options) {
   engine::Engine engine(options.seed);
+  if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   SetUpGame(engine, options);
   engine.LoadScene(game::kFirstScene);
   if (options.headless) {

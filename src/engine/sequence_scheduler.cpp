@@ -67,7 +67,7 @@ void SequenceScheduler::Suspend(SequenceId id, double seconds, WaitClock clock) 
       queues_[1].push({time_.unscaledTime + seconds, it->second.waitOrder, id, 1});
       break;
     case WaitClock::NextFrame:
-      queues_[2].push({static_cast<double>(frameIndex_ + 1), it->second.waitOrder, id, 2});
+      queues_[2].push({static_cast<double>(time_.frameCount + 1), it->second.waitOrder, id, 2});
       break;
   }
 }
@@ -93,9 +93,8 @@ bool SequenceScheduler::IsRunning(SequenceId id) const {
 }
 
 void SequenceScheduler::ResumeDue() {
-  ++frameIndex_;
   const double now[3] = {time_.time + kDueEpsilon, time_.unscaledTime + kDueEpsilon,
-                         static_cast<double>(frameIndex_)};
+                         static_cast<double>(time_.frameCount)};
   // Take what is due now; waits that begin while these run are left for a later frame.
   std::vector<Due> due;
   for (int q = 0; q < 3; ++q) {

@@ -60,7 +60,6 @@ class SequenceScheduler {
   std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queues_[3];
   SequenceId nextId_ = 1;
   std::uint64_t nextWaitOrder_ = 1;
-  std::uint64_t frameIndex_ = 0;
 };
 
 }  // namespace engine

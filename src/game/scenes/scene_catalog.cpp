@@ -1,12 +1,15 @@
 #include "game/scenes/scene_catalog.h"
 
 #include "engine/engine.h"
+#include "game/scenes/scene_builders.h"
 
 namespace game {
 
 void RegisterScenes(engine::Engine& engine) {
-  engine.scenes().Register("Scenes/Loading", [](engine::Engine& e) { e.CreateObject("Loading"); });
-  engine.scenes().Register("Scenes/Main", [](engine::Engine& e) { e.CreateObject("MainMenu"); });
+  engine.scenes().Register("Scenes/Loading", BuildLoadingScene);
+  engine.scenes().Register("Scenes/Main", BuildMainScene);
+  engine.scenes().Register("Scenes/Game", BuildGameScene);
+  engine.scenes().Register("Scenes/HowToPlay", BuildHowToPlayScene);
 }
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Development and testing switches from the command line (never offered on the game's screens).
+
+#include <string>
+
+#include "engine/event_log.h"
+
+namespace game {
+
+struct DevOptions {
+  int level = 0;  // 1..8: start that slot directly
+  bool autoplay = false;
+  bool invulnerable = false;
+  bool headless = false;
+};
+
+inline DevOptions devOptions;
+
+// The event log of this run (closed unless --events was given).
+inline engine::EventLog& Events() {
+  static engine::EventLog log;
+  return log;
+}
+
+}  // namespace game

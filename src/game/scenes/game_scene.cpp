@@ -1,0 +1,12 @@
+#include "engine/engine.h"
+#include "game/scenes/scene_builders.h"
+
+namespace game {
+
+void BuildGameScene(engine::Engine& engine) {
+  BuildBattleField(engine);
+  BuildShip(engine);
+  BuildBattleHud(engine);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "engine/engine.h"
+#include "game/scenes/scene_builders.h"
+
+namespace game {
+
+void BuildHowToPlayScene(engine::Engine& engine) { engine.CreateObject("HowToPlay"); }
+
+}  // namespace game

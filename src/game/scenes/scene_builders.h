@@ -1,0 +1,20 @@
+#pragma once
+// The builders of the four scenes and of the parts the battle scene is assembled from.
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+void BuildLoadingScene(engine::Engine& engine);
+void BuildMainScene(engine::Engine& engine);
+void BuildGameScene(engine::Engine& engine);
+void BuildHowToPlayScene(engine::Engine& engine);
+
+// Parts of the battle scene.
+void BuildBattleField(engine::Engine& engine);  // edges, markers, level director, banners, win screen
+void BuildShip(engine::Engine& engine);         // the ship, its weapon, the lose screen and second-life offer
+void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pause, retry, frame counter
+
+}  // namespace game
