@@ -1,11 +1,19 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
+#include "app/platform_services.h"
 #include "engine/engine.h"
 #include "engine/headless_driver.h"
 #include "game/dev_options.h"
+#include "game/level/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
+
+#if BS_HAVE_SDL
+#include "engine/sdl/sdl_platform.h"
+#endif
 
 namespace app {
 
@@ -17,18 +25,60 @@ void SetUpGame(engine::Engine& engine, const Options& options) {
   game::RegisterScenes(engine);
 }
 
+namespace {
+// How long the background load of the first menu takes in a window, so the loading screen is
+// seen; headless runs load it after the first frame.
+constexpr double kWindowSceneLoadSeconds = 0.8;
+}  // namespace
+
 int RunGame(const Options& options) {
   engine::Engine engine(options.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
+#if BS_HAVE_SDL
+  std::unique_ptr<engine::SdlPlatform> platform;
+  if (!options.headless) {
+    engine::SdlPlatformOptions window;
+    window.soundsDir = SoundsDirectory();
+    std::string why;
+    platform = engine::SdlPlatform::Create(window, why);
+    if (!platform) {
+      std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
+                   why.c_str());
+      return 1;
+    }
+  }
+#else
+  if (!options.headless) {
+    std::fprintf(stderr, "bubble-siege: this build has no window backend; run with --headless\n");
+    return 1;
+  }
+#endif
+  std::string error;
+  const std::string dataDirectory = PrepareDataFolder(options, error);
+  if (dataDirectory.empty()) {
+    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
+    return 1;
+  }
+  InstallServices(engine, options, dataDirectory);
+#if BS_HAVE_SDL
+  if (platform) {
+    platform->Attach(engine);
+    engine.asyncLoadSeconds = kWindowSceneLoadSeconds;
+  }
+#endif
   SetUpGame(engine, options);
   engine.LoadScene(game::kFirstScene);
-  if (options.headless) {
-    const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
-    engine::HeadlessDriver::Run(engine, frames);
+  if (game::devOptions.level > 0) game::StartLevelDirectly(engine, game::devOptions.level);
+#if BS_HAVE_SDL
+  if (platform) {
+    platform->Run(options.frames, options.screenshot);
+    platform->Detach();
     return 0;
   }
-  std::fprintf(stderr, "bubble-siege: no window backend in this build; run with --headless\n");
-  return 1;
+#endif
+  const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
+  engine::HeadlessDriver::Run(engine, frames);
+  return 0;
 }
 
 }  // namespace app

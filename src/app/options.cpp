@@ -26,7 +26,8 @@ std::string Usage() {
          "  --events FILE       write the game's events to FILE, one JSON object per line\n"
          "  --autoplay          a built-in pilot plays\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
-         "  --ads ready|none    force the advert service to always or never have an advert\n";
+         "  --ads ready|none    force the advert service to always or never have an advert\n"
+         "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -90,11 +91,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--ads takes ready or none, got '" + o.ads + "'";
         return r;
       }
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+      if (o.screenshot.empty()) {
+        r.error = "--screenshot needs a file name";
+        return r;
+      }
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
   }
+  if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N (the frame to save)";
   return r;
 }
 

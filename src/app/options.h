@@ -21,6 +21,7 @@ struct Options {
   bool autoplay = false;
   bool invulnerable = false;
   std::string ads;  // "", "ready" or "none"
+  std::string screenshot;  // window mode: save the last of --frames as a BMP
 };
 
 struct ParseResult {

@@ -217,11 +217,19 @@ void Engine::ProcessDestroys() {
 // ---- Scenes ----
 
 void Engine::LoadScene(const std::string& path) {
+  asyncScene_.clear();
   pendingScene_ = path;
   if (!inFrame_) ApplySceneLoad();
 }
 
-void Engine::LoadSceneAsync(const std::string& path) { LoadScene(path); }
+void Engine::LoadSceneAsync(const std::string& path) {
+  if (asyncLoadSeconds <= 0) {
+    LoadScene(path);
+    return;
+  }
+  asyncScene_ = path;
+  asyncDue_ = time.unscaledTime + asyncLoadSeconds;
+}
 
 void Engine::ApplySceneLoad() {
   const std::string path = std::move(pendingScene_);
@@ -273,6 +281,8 @@ void Engine::RunPendingStarts() {
     Behaviour* b = pendingStarts_[i];
     GameObject& o = b->gameObject();
     if (b->startCalled_ || o.destroyed_ || !o.ActiveInHierarchy() || !b->enabled) continue;
+    // An object destroyed before its first frame (a duplicate singleton, say) never starts.
+    if (o.destroying_) continue;
     b->startCalled_ = true;
     b->Start();
   }
@@ -351,6 +361,10 @@ void Engine::Frame(double unscaledDt) {
   ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
   ProcessDestroys();
   inFrame_ = false;
+  if (!asyncScene_.empty() && pendingScene_.empty() && time.unscaledTime + kStepEpsilon >= asyncDue_) {
+    pendingScene_ = std::move(asyncScene_);
+    asyncScene_.clear();
+  }
   if (!pendingScene_.empty()) ApplySceneLoad();
   if (onDraw) onDraw(*this);
 }

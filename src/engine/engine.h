@@ -70,9 +70,13 @@ class Engine {
 
   // Scenes. A load requested during a frame takes effect after that frame.
   void LoadScene(const std::string& path);
+  // A background load: the scene replaces the current one after `asyncLoadSeconds` of real time.
   void LoadSceneAsync(const std::string& path);
   const std::string& ActiveScene() const { return activeScene_; }
-  bool SceneLoadPending() const { return !pendingScene_.empty(); }
+  bool SceneLoadPending() const { return !pendingScene_.empty() || !asyncScene_.empty(); }
+  // How long a background load takes. 0 (headless) loads after the frame; a window backend sets
+  // a moment so that the loading screen is seen.
+  double asyncLoadSeconds = 0;
 
   // Runs one whole frame of `unscaledDt` real seconds.
   void Frame(double unscaledDt);
@@ -117,6 +121,8 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::string activeScene_;
   std::string pendingScene_;
+  std::string asyncScene_;
+  double asyncDue_ = 0;  // unscaled time
   double physicsAccumulator_ = 0;
   bool inFrame_ = false;
 };

@@ -94,6 +94,7 @@ struct Services {
   IAdvertising* advertising;
   IGameServices* gameServices;
   int vibrationCount = 0;  // every vibration request, device or not (tests read it)
+  std::string dataDirectory = ".";  // the application's private data folder, set at start-up
 
   void Vibrate() {
     ++vibrationCount;

@@ -20,8 +20,11 @@ enum class ShapeKind {
   Custom,      // `points`, a convex or star-shaped outline in unit space (-0.5 .. 0.5)
 };
 
+// Every colour of a shape is multiplied by the colour of the sprite or widget that draws it,
+// so a white sprite shows the shape's own colours and its alpha fades them all.
 struct Shape {
   ShapeKind kind = ShapeKind::Circle;
+  Color fill{255, 255, 255, 255};  // body colour
   int sides = 6;
   float innerRatio = 0.5f;    // star
   float cornerRadius = 0.2f;  // rounded box, fraction of the smaller side
@@ -32,7 +35,7 @@ struct Shape {
   Color glowColor{255, 255, 255, 96};
   bool radialGradient = false;  // centre tinted by `centerColor`
   Color centerColor{255, 255, 255, 255};
-  float highlight = 0.0f;  // glossy spot strength 0..1
+  float highlight = 0.0f;  // glossy white spot at the upper left, strength 0..1
   std::vector<Vec2> points;  // custom
 
   static Shape Of(ShapeKind k) {

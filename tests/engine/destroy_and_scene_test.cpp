@@ -39,6 +39,19 @@ TEST(Destroy, HappensAtTheEndOfTheFrameAndTakesTheChildren) {
   EXPECT_NE(std::find(log.begin(), log.end(), "child:OnDestroy"), log.end());
 }
 
+TEST(Destroy, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  engine::Engine e;
+  std::vector<std::string> log;
+  struct SelfDestroyingDuplicate : engine::Behaviour {
+    void Awake() override { engine().Destroy(gameObject()); }
+  };
+  engine::GameObject& o = e.CreateObject("duplicate");
+  o.AddComponent<SelfDestroyingDuplicate>();
+  o.AddComponent<Recorder>(&log, "dup");
+  e.Frame(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"dup:Awake", "dup:OnDestroy"}));
+}
+
 TEST(Destroy, AfterADelayInScaledTime) {
   engine::Engine e;
   engine::GameObject& o = e.CreateObject("shot");

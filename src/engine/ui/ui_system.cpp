@@ -34,6 +34,14 @@ Button* UiSystem::ButtonAt(const Engine& engine, Vec2 canvasPoint) {
   return nullptr;
 }
 
+void UiSystem::EndEditing() {
+  InputField* field = focused_.Get();
+  focused_.Reset();
+  if (!field) return;
+  field->focused = false;
+  if (field->onEndEdit) field->onEndEdit(field->text);
+}
+
 void UiSystem::ProcessInput(Engine& engine) {
   const InputState& in = engine.input;
   for (const Touch& t : in.touches) {

@@ -25,6 +25,8 @@ class UiSystem {
   static std::vector<Widget*> WidgetsInDrawOrder(const Engine& engine);
 
   InputField* FocusedField() const { return focused_.Get(); }
+  // Ends editing the focused field (the Return key): its end-edit listener runs once.
+  void EndEditing();
 
  private:
   struct Press {

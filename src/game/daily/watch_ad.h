@@ -2,11 +2,18 @@
 // WatchAd: the second-life button of the battle scene.
 
 #include "engine/behaviour.h"
+#include "engine/game_object.h"
+#include "engine/handle.h"
 #include "game/state/process_statics.h"
 
 class WatchAd : public engine::Behaviour {
  public:
   static inline bool stopDeathCountdown = false;
+
+  engine::Handle<engine::GameObject> stayAliveText;
+
+  // The second life is given at the press, whether or not the advert is then watched.
+  void WatchAdButton();
 };
 
 inline const StaticsReset kWatchAdReset{[] { WatchAd::stopDeathCountdown = false; }};

@@ -1,12 +1,31 @@
 #pragma once
-// YouWinBg: the level timer.
+// YouWinBg: the level timer. Counts whole seconds of play, shows them as "37/100", stores the
+// time when the win screen opens and doubles the bubbles' speed past the 100-second mark.
+
+#include <string>
 
 #include "engine/behaviour.h"
+#include "engine/game_object.h"
+#include "engine/handle.h"
+#include "engine/ui/widgets.h"
 #include "game/state/process_statics.h"
+
+// "<seconds>/100".
+std::string TimerText(int seconds);
 
 class YouWinBg : public engine::Behaviour {
  public:
   static inline int gameTimer = 0;
+
+  engine::Handle<engine::GameObject> timer;
+  engine::Handle<engine::Label> timeLevelFinishText;
+  int number = 0;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Sequence CountSeconds();
 };
 
 inline const StaticsReset kYouWinBgReset{[] { YouWinBg::gameTimer = 0; }};

@@ -1,8 +1,161 @@
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/physics_world.h"
+#include "engine/sprite.h"
+#include "engine/ui/widget_builders.h"
+#include "engine/ui/widgets.h"
+#include "game/daily/ads_manager.h"
+#include "game/daily/watch_ad.h"
+#include "game/dev_options.h"
+#include "game/frontend/go_back_main_scene.h"
+#include "game/player/activate_skill.h"
+#include "game/player/autopilot.h"
+#include "game/player/keyboard_contols.h"
+#include "game/player/pl_destroy.h"
+#include "game/player/player_boundaries.h"
+#include "game/player/player_movement.h"
+#include "game/player/player_shoot.h"
+#include "game/player/projectile_templates.h"
+#include "game/player/ship_skins.h"
+#include "game/player/stay_alive_timer_text.h"
+#include "game/scenes/field_layout.h"
 #include "game/scenes/scene_builders.h"
+#include "game/state/tags.h"
 
 namespace game {
 
-void BuildShip(engine::Engine&) {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr int kSkillLayer = 20;
+constexpr int kLoseLayer = 40;
+constexpr int kOfferLayer = 60;
+constexpr Vec2 kCanvas{1080, 1920};
+constexpr Vec2 kEngineOffset{0, -0.78f};
+
+template <class T>
+engine::Handle<T> HandleTo(T& c) {
+  return GameObject::HandleOf(&c);
+}
+
+GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship, Vec2 offset, bool active) {
+  GameObject& o = e.Spawn(t, ship.Position() + engine::Vec3(offset), {}, &ship);
+  o.SetActive(active);
+  return o;
+}
+
+GameObject& BuildLoseScreen(engine::Engine& e) {
+  GameObject& root = e.CreateObject("YouLoseScene");
+  engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, 150}, kLoseLayer);
+  engine::AddImageObject(root, "Panel", {0, 120}, {860, 640}, {40, 30, 70, 235}, kLoseLayer + 1);
+  engine::AddLabelObject(root, "Title", "Game Over", {0, 300}, 110, kLoseLayer + 2, {255, 120, 120, 255}, true);
+  engine::AddLabelObject(root, "Hint", "Your ship was destroyed.", {0, 160}, 48, kLoseLayer + 2);
+  engine::Button& back =
+      engine::AddButtonObject(root, "BackToMenuButton", "Menu", {0, -60}, {420, 150}, {90, 160, 250, 255}, kLoseLayer + 2);
+  auto& goBack = back.gameObject().AddComponent<GoBackMainScene>();
+  back.AddListener([h = HandleTo(goBack)] {
+    if (GoBackMainScene* g = h.Get()) g->GoBack();
+  });
+  root.SetActive(false);
+  return root;
+}
+
+// The second-life offer: a countdown and the advert button.
+GameObject& BuildStayAliveOffer(engine::Engine& e) {
+  GameObject& root = e.CreateObject("StayAliveText");
+  engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, 140}, kOfferLayer);
+  engine::AddImageObject(root, "Panel", {0, 80}, {880, 700}, {25, 45, 90, 240}, kOfferLayer + 1);
+  engine::AddLabelObject(root, "Title", "Second life?", {0, 330}, 96, kOfferLayer + 2, {140, 230, 255, 255}, true);
+  engine::Label& countdown =
+      engine::AddLabelObject(root, "StayAliveTimer", StayAliveText(5), {0, 190}, 64, kOfferLayer + 2);
+  countdown.gameObject().AddComponent<StayAliveTimerText>();
+  engine::Button& watch = engine::AddButtonObject(root, "StayAliveButton", "Watch advert", {0, -40}, {600, 170},
+                                                  {80, 200, 120, 255}, kOfferLayer + 2);
+  auto& watchAd = watch.gameObject().AddComponent<WatchAd>();
+  watchAd.stayAliveText = root.GetHandle();
+  watch.AddListener([] {
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowRewardedVideo2();
+  });
+  watch.AddListener([h = HandleTo(watchAd)] {
+    if (WatchAd* w = h.Get()) w->WatchAdButton();
+  });
+  root.SetActive(false);
+  return root;
+}
+
+void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) {
+  GameObject& root = e.CreateObject("ActivateSkill");
+  auto& skills = root.AddComponent<ActivateSkill>();
+  skills.shield = shield.GetHandle();
+  skills.playerPosition = ship.GetHandle();
+  struct SkillButton {
+    const char* name;
+    Vec2 at;
+    Color color;
+    void (ActivateSkill::*press)();
+    engine::Handle<GameObject> ActivateSkill::*field;
+  };
+  const SkillButton buttons[] = {
+      {"RedPrButton", {-430, -850}, {240, 70, 60, 255}, &ActivateSkill::ActiveRedPr, &ActivateSkill::redPrButton},
+      {"GreenPrButton", {-290, -850}, {70, 210, 100, 255}, &ActivateSkill::ActiveGreenPr, &ActivateSkill::greenPrButton},
+      {"ShieldPrButton", {430, -850}, {70, 210, 240, 255}, &ActivateSkill::ActiveShield, &ActivateSkill::shieldPrButton},
+  };
+  for (const SkillButton& b : buttons) {
+    engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
+    button.shape = engine::Shape::Of(engine::ShapeKind::Circle);
+    skills.*b.field = button.gameObject().GetHandle();
+    button.AddListener([h = HandleTo(skills), press = b.press] {
+      if (ActivateSkill* s = h.Get()) (s->*press)();
+    });
+  }
+}
+
+void ArmWeapon(PlayerShoot& weapon) {
+  for (int n = 1; n <= 7; ++n) {
+    weapon.projectileBlue[static_cast<std::size_t>(n - 1)] = &BlueProjectileTemplate(n);
+    weapon.projectileRed[static_cast<std::size_t>(n - 1)] = &RedProjectileTemplate(n);
+  }
+  weapon.poisonCloud01 = &PoisonCloudTemplate(1);
+  weapon.poisonCloud02 = &PoisonCloudTemplate(2);
+}
+
+}  // namespace
+
+void BuildShip(engine::Engine& engine) {
+  GameObject& ship = engine.CreateObject(std::string(names::kPlayer));
+  ship.tag = tags::kPlayer;
+  ship.SetPosition({0, field::kShipStartY});
+
+  auto& destroy = ship.AddComponent<PlDestroy>();
+  // Part 6.3 picks the skin in use; until then skin 1 flies.
+  constexpr int kActiveSkin = 1;
+  for (int skin = 1; skin <= ship_look::kSkinCount; ++skin)
+    destroy.playerTypes[static_cast<std::size_t>(skin - 1)] =
+        Part(engine, PlayerTypeTemplate(skin), ship, {}, skin == kActiveSkin).GetHandle();
+  destroy.playerEngine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
+  GameObject& bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true);
+  destroy.playerBubble = bubble.GetHandle();
+  GameObject& shield = Part(engine, PlayerShieldTemplate(), ship, {}, false);
+  destroy.playerExplosion = Part(engine, PlayerExplosionTemplate(), ship, {}, false).GetHandle();
+
+  ship.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
+                                      Vec2{ship_look::kColliderRadius, ship_look::kColliderRadius});
+  ship.AddComponent<engine::Rigidbody>();
+  ship.AddComponent<PlayerMovement>();
+  ship.AddComponent<KeyboardContols>();
+  ship.AddComponent<PlayerBoundaries>().shipSprite = HandleTo(*bubble.GetComponent<engine::Sprite>());
+  ArmWeapon(ship.AddComponent<PlayerShoot>());
+
+  destroy.youLoseScene = BuildLoseScreen(engine).GetHandle();
+  destroy.stayAliveText = BuildStayAliveOffer(engine).GetHandle();
+  engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  BuildSkillButtons(engine, ship, shield);
+
+  if (devOptions.autoplay) engine.CreateObject("Autopilot").AddComponent<Autopilot>();
+}
 
 }  // namespace game

@@ -1,0 +1,79 @@
+#include "app/platform_services.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/file_io.h"
+#include "engine/local_advertising.h"
+#include "engine/local_game_services.h"
+#include "engine/system_clock.h"
+#include "engine/system_network.h"
+
+#if BS_HAVE_SDL
+#include <SDL.h>
+#endif
+
+namespace app {
+
+namespace {
+constexpr const char* kAppName = "BubbleSiege";
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ExecutableFolder() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  const std::string path(buf, static_cast<std::size_t>(n));
+  return path.substr(0, path.find_last_of('/'));
+}
+}  // namespace
+
+std::string PrepareDataFolder(const Options& options, std::string& error) {
+  std::string dir = options.dataDir;
+  if (dir.empty()) {
+#if BS_HAVE_SDL
+    // Creates the folder itself (mode 0700).
+    if (char* pref = SDL_GetPrefPath(kAppName, kAppName)) {
+      dir = pref;
+      SDL_free(pref);
+    }
+#endif
+    if (dir.empty()) dir = engine::DefaultDataFolder(kAppName);
+    if (dir.empty()) {
+      error = "no home folder to keep the save in; pass --data-dir DIR";
+      return {};
+    }
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (!engine::MakeDirectories(dir, &error)) return {};
+  return dir;
+}
+
+std::string SoundsDirectory() {
+  const std::string source = std::string(BS_SOURCE_DIR) + "/assets/sounds";
+  if (IsFolder(source)) return source;
+  return ExecutableFolder() + "/assets/sounds";
+}
+
+void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory) {
+  engine::Services& s = engine.services;
+  s.dataDirectory = dataDirectory;
+  s.clock = s.Own(std::make_unique<engine::SystemClock>());
+  s.network = s.Own(std::make_unique<engine::SystemNetwork>());
+
+  auto* advertising = s.Own(std::make_unique<engine::LocalAdvertising>(engine));
+  if (options.ads == "ready") advertising->availability = engine::LocalAdvertising::Availability::AlwaysReady;
+  if (options.ads == "none") advertising->availability = engine::LocalAdvertising::Availability::NeverReady;
+  s.advertising = advertising;
+
+  s.gameServices = s.Own(std::make_unique<engine::LocalGameServices>(engine, dataDirectory));
+}
+
+}  // namespace app

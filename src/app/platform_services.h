@@ -1,0 +1,25 @@
+#pragma once
+// The device services of one run: the data folder, clock, network, adverts and game services.
+
+#include <string>
+
+#include "app/options.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// --data-dir, else the per-user data folder; created when missing. Empty, with `error` set,
+// when it cannot be created.
+std::string PrepareDataFolder(const Options& options, std::string& error);
+
+// Where the sound files are: the source tree's assets, else "assets" beside the executable.
+std::string SoundsDirectory();
+
+// The system clock and network, the local advertising service (forced by --ads) and the local
+// game services, and the data folder (the save manager reads it from the services).
+void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory);
+
+}  // namespace app

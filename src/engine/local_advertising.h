@@ -1,0 +1,69 @@
+#pragma once
+// A rewarded-video advertising service that runs on the device: an advert is a full-screen
+// overlay that counts down real seconds, and closing it early counts as skipped.
+
+#include <string>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/platform_settings.h"
+#include "engine/services.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Image;
+class Label;
+
+class LocalAdvertising : public IAdvertising {
+ public:
+  // Natural: ready while the network is reachable once an advert has loaded.
+  enum class Availability { Natural, AlwaysReady, NeverReady };
+
+  explicit LocalAdvertising(Engine& engine, AdvertisingSettings settings = {});
+  ~LocalAdvertising() override;
+
+  void AddListener(IAdvertisingListener* listener) override;
+  void RemoveListener(IAdvertisingListener* listener) override;
+  void Initialize(const std::string& gameId, bool testMode) override;
+  bool IsReady(const std::string& placementId) const override;
+  void Show(const std::string& placementId) override;
+  void Tick(double unscaledDt) override;
+
+  Availability availability = Availability::Natural;
+
+  bool IsShowing() const { return showing_; }
+  double SecondsLeft() const { return secondsLeft_; }
+  bool IsInitialized() const { return initialized_; }
+  bool TestMode() const { return testMode_; }
+  const std::string& GameId() const { return gameId_; }
+  // What the overlay's close button does: ends the advert as skipped.
+  void Close();
+
+ private:
+  bool Reachable() const;
+  void BuildOverlay();
+  void UpdateOverlay();
+  void Finish(ShowResult result);
+  template <class F>
+  void Notify(F&& call);
+
+  Engine& engine_;
+  AdvertisingSettings settings_;
+  std::vector<IAdvertisingListener*> listeners_;
+  std::string gameId_;
+  bool initialized_ = false;
+  bool testMode_ = false;
+  bool loaded_ = false;
+  double loadLeft_ = 0;
+  bool readyAnnounced_ = false;
+  bool showing_ = false;
+  std::string showingPlacement_;
+  double secondsLeft_ = 0;
+  Handle<GameObject> overlay_;
+  Handle<Label> countdown_;
+  Handle<Image> progress_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/sdl/sdl_input.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+SdlInput::SdlInput(int logicalWidth, int logicalHeight)
+    : logicalWidth_(static_cast<float>(logicalWidth)), logicalHeight_(static_cast<float>(logicalHeight)) {
+  // SDL starts with text input on; it is on only while a field is being edited.
+  SDL_StopTextInput();
+}
+
+SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
+  for (auto& f : fingers_)
+    if (f.touch == touch && f.finger == finger && !f.lifted) return &f;
+  return nullptr;
+}
+
+// Phones number fingers from 0 and reuse the numbers of lifted fingers.
+int SdlInput::FreeId() const {
+  for (int id = 0;; ++id)
+    if (std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) return id;
+}
+
+// The renderer's event watch has already taken the letterbox out: 0..1 spans the logical screen.
+Vec2 SdlInput::FingerPosition(const SDL_TouchFingerEvent& e) const {
+  return {e.x * logicalWidth_, (1.0f - e.y) * logicalHeight_};
+}
+
+void SdlInput::BeginFrame(InputState& input) {
+  std::fill(std::begin(input.keysDown), std::end(input.keysDown), false);
+}
+
+void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat) {
+  InputState& in = engine.input;
+  auto key = [&](Key k) {
+    keys_[static_cast<int>(k)] = down;
+    if (down && !repeat) in.keysDown[static_cast<int>(k)] = true;
+  };
+  switch (code) {
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
+      left_ = down;
+      break;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
+      right_ = down;
+      break;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
+      up_ = down;
+      break;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
+      down_ = down;
+      break;
+    case SDL_SCANCODE_SPACE:
+      key(Key::Space);
+      break;
+    case SDL_SCANCODE_ESCAPE:
+      key(Key::Escape);
+      break;
+    case SDL_SCANCODE_F11:
+      key(Key::F11);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::ReleaseEverything() {
+  left_ = right_ = up_ = down_ = false;
+  std::fill(std::begin(keys_), std::end(keys_), false);
+  for (auto& f : fingers_) {
+    if (f.lifted) continue;
+    tracker_.Cancel(f.id);
+    f.lifted = true;
+  }
+}
+
+bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
+  InputField* field = engine.ui().FocusedField();
+  switch (event.type) {
+    case SDL_FINGERDOWN: {
+      Finger* f = FindFinger(event.tfinger.touchId, event.tfinger.fingerId);
+      if (!f) {
+        fingers_.push_back({event.tfinger.touchId, event.tfinger.fingerId, FreeId(), false});
+        f = &fingers_.back();
+      }
+      tracker_.Down(f->id, FingerPosition(event.tfinger));
+      return true;
+    }
+    case SDL_FINGERMOTION:
+      if (Finger* f = FindFinger(event.tfinger.touchId, event.tfinger.fingerId))
+        tracker_.Move(f->id, FingerPosition(event.tfinger));
+      return true;
+    case SDL_FINGERUP:
+      if (Finger* f = FindFinger(event.tfinger.touchId, event.tfinger.fingerId)) {
+        tracker_.Move(f->id, FingerPosition(event.tfinger));
+        tracker_.Up(f->id);
+        f->lifted = true;
+      }
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = event.type == SDL_KEYDOWN;
+      if (field && down) {
+        if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+          field->Backspace();
+          return true;
+        }
+        if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+          engine.ui().EndEditing();
+          return true;
+        }
+      }
+      // While typing, letters are text, not steering.
+      if (field && down && event.key.keysym.scancode != SDL_SCANCODE_ESCAPE &&
+          event.key.keysym.scancode != SDL_SCANCODE_F11)
+        return true;
+      SetKey(engine, event.key.keysym.scancode, down, event.key.repeat != 0);
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      if (field) field->Append(event.text.text);
+      return true;
+    case SDL_WINDOWEVENT:
+      // Keys and fingers released outside the window never report their release.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void SdlInput::EndFrame(Engine& engine) {
+  InputState& in = engine.input;
+  tracker_.Publish(in);
+  std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });
+  in.horizontal = static_cast<float>(static_cast<int>(right_) - static_cast<int>(left_));
+  in.vertical = static_cast<float>(static_cast<int>(up_) - static_cast<int>(down_));
+  std::copy(std::begin(keys_), std::end(keys_), std::begin(in.keys));
+  const bool wantText = engine.ui().FocusedField() != nullptr;
+  if (wantText != textInput_) {
+    textInput_ = wantText;
+    if (wantText) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
+}
+
+}  // namespace engine
+

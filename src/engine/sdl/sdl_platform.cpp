@@ -1,0 +1,190 @@
+#include "engine/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_vibration.h"
+
+namespace engine {
+
+namespace {
+// A long stall (a dragged window, a debugger) is not played as one huge step.
+constexpr double kMaxFrameSeconds = 0.25;
+
+void PortraitSizeForDisplay(int& w, int& h) {
+  SDL_Rect usable{0, 0, 0, 0};
+  int height = 960;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    height = std::clamp(usable.h * 9 / 10, 480, SdlRenderer::kLogicalHeight);
+  h = height;
+  w = height * 9 / 16;
+}
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string& error) {
+  // The left mouse button arrives as finger 0; real fingers do not also move the mouse.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool chosen = asked && *asked;
+  // Without a desktop session only a console display is left to try (and trying Wayland
+  // would print its own complaint).
+  const bool noDesktop = !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+  if (!chosen && noDesktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = !chosen && noDesktop ? std::string("DISPLAY and WAYLAND_DISPLAY are not set") : SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  // With no display SDL falls back to drawing off screen; only a test asks for that on purpose.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && !chosen && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error = "no X11 or Wayland display found";
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  int w = options.windowWidth, h = options.windowHeight;
+  if (w <= 0 || h <= 0) PortraitSizeForDisplay(w, h);
+  p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!p->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(p->window_, 180, 320);
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
+  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!p->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(p->renderer_, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
+  p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_);
+  p->input_ = std::make_unique<SdlInput>(SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
+  p->audio_ = options.soundsDir.empty() ? std::make_unique<NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
+  p->vibration_ = std::make_unique<SdlVibration>();
+  return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+  Detach();
+  if (captured_) SDL_FreeSurface(captured_);
+  audio_.reset();
+  vibration_.reset();
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlPlatform::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.services.audio = audio_.get();
+  engine.services.vibration = vibration_.get();
+  engine.input.screenWidth = SdlRenderer::kLogicalWidth;
+  engine.input.screenHeight = SdlRenderer::kLogicalHeight;
+  engine.onDraw = [this](Engine&) { Draw(); };
+}
+
+void SdlPlatform::Detach() {
+  if (!engine_) return;
+  // The engine may run on (its objects' OnDestroy plays sounds): leave it silent devices.
+  engine_->services.audio = engine_->services.Own(std::make_unique<NullAudioDevice>());
+  struct Still : IVibration {
+    void Vibrate() override {}
+  };
+  engine_->services.vibration = engine_->services.Own(std::make_unique<Still>());
+  engine_->onDraw = nullptr;
+  engine_ = nullptr;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::RunFrame(double dt) {
+  if (!engine_) return;
+  Engine& engine = *engine_;
+  input_->BeginFrame(engine.input);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) engine.quitRequested = true;
+    vibration_->Handle(e);
+    input_->Handle(e, engine);
+  }
+  input_->EndFrame(engine);
+  if (engine.input.GetKeyDown(Key::F11)) ToggleFullscreen();
+  engine.Frame(dt);
+}
+
+void SdlPlatform::Draw() {
+  if (!engine_) return;
+  drawer_->Draw(*engine_);
+  if (captureNext_) {
+    captureNext_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (captured_) SDL_FreeSurface(captured_);
+    captured_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Read the whole output, bars included: the letterbox viewport would clip to the game area.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (captured_ && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, captured_->pixels,
+                                          captured_->pitch) != 0) {
+      SDL_FreeSurface(captured_);
+      captured_ = nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer_, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) const {
+  return captured_ && SDL_SaveBMP(captured_, path.c_str()) == 0;
+}
+
+std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std::string& screenshotPath) {
+  if (!engine_) return 0;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  std::uint64_t frames = 0;
+  bool first = true;
+  while (!engine_->quitRequested && (!maxFrames || frames < *maxFrames)) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+    double dt = first ? 1.0 / fps : static_cast<double>(start - last) / freq;
+    first = false;
+    last = start;
+    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    if (!screenshotPath.empty() && maxFrames && frames + 1 == *maxFrames) CaptureNextFrame();
+    RunFrame(dt);
+    ++frames;
+    // Sleep off what is left of this frame's share of a second.
+    if (engine_->time.targetFrameRate > 0) {
+      const double budget = 1.0 / engine_->time.targetFrameRate;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+      while (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq < budget) {
+      }
+    }
+  }
+  if (!screenshotPath.empty()) {
+    if (SaveScreenshot(screenshotPath)) {
+      std::printf("Screenshot saved to %s\n", screenshotPath.c_str());
+    } else {
+      std::fprintf(stderr, "Screenshot not saved to %s: %s\n", screenshotPath.c_str(), SDL_GetError());
+    }
+  }
+  return frames;
+}
+
+}  // namespace engine

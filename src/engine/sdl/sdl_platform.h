@@ -1,0 +1,72 @@
+#pragma once
+// The SDL2 window backend: a resizable portrait window letterboxing the 1080 x 1920 logical
+// screen, the frame loop at the target frame rate, input, drawing, audio and vibration.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+
+namespace engine {
+
+class Engine;
+class IAudioDevice;
+class SdlInput;
+class SdlRenderer;
+class SdlVibration;
+
+struct SdlPlatformOptions {
+  std::string title = "Bubble Siege";
+  int windowWidth = 0;  // 0: as tall as fits the display, in portrait
+  int windowHeight = 0;
+  std::string soundsDir;  // empty: no audio
+};
+
+class SdlPlatform {
+ public:
+  // Opens the window; null with `error` set when there is no display.
+  static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options, std::string& error);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Hands audio and vibration to the engine and draws its frames. Until the platform goes,
+  // the engine must not outlive it without Detach.
+  void Attach(Engine& engine);
+  void Detach();
+
+  // One frame: events, the engine's frame of `dt` real seconds, then drawing.
+  void RunFrame(double dt);
+  // Frames at the target frame rate until the window closes, the game quits or `maxFrames`
+  // have run. With `screenshotPath`, the last of `maxFrames` is saved there as a BMP.
+  std::uint64_t Run(std::optional<std::uint64_t> maxFrames, const std::string& screenshotPath = {});
+
+  // The next frame drawn is kept (before it is shown) for Screenshot and SaveScreenshot.
+  void CaptureNextFrame() { captureNext_ = true; }
+  SDL_Surface* Screenshot() const { return captured_; }
+  bool SaveScreenshot(const std::string& path) const;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  SdlInput& input() { return *input_; }
+  void ToggleFullscreen();
+
+ private:
+  SdlPlatform() = default;
+  void Draw();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<IAudioDevice> audio_;
+  std::unique_ptr<SdlVibration> vibration_;
+  Engine* engine_ = nullptr;
+  bool captureNext_ = false;
+  SDL_Surface* captured_ = nullptr;
+};
+
+}  // namespace engine

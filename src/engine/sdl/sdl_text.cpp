@@ -1,0 +1,77 @@
+#include "engine/sdl/sdl_text.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr std::uint64_t kKeepFrames = 90;
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
+    return;
+  }
+  ready_ = true;
+  if (!Font(48, false)) {
+    std::fprintf(stderr, "Text is off: cannot open %s\n", kRegularFont);
+    ready_ = false;
+  }
+}
+
+SdlText::~SdlText() {
+  for (auto& [key, e] : cache_) SDL_DestroyTexture(e.rendered.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (TTF_WasInit() > 0) TTF_Quit();
+}
+
+TTF_Font* SdlText::Font(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  if (!f && bold) f = TTF_OpenFont(kRegularFont, pixelSize);
+  fonts_[key] = f;
+  return f;
+}
+
+SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+  if (!ready_ || text.empty() || pixelSize <= 0) return {};
+  const auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, align);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.rendered;
+  }
+  Entry e;
+  e.lastUsed = frame_;
+  if (TTF_Font* font = Font(pixelSize, bold)) {
+    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    if (s) {
+      e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      e.rendered.width = s->w;
+      e.rendered.height = s->h;
+      SDL_FreeSurface(s);
+      if (e.rendered.texture) SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  cache_[key] = e;
+  return e.rendered;
+}
+
+void SdlText::EndFrame() {
+  ++frame_;
+  std::erase_if(cache_, [this](auto& kv) {
+    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+    SDL_DestroyTexture(kv.second.rendered.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

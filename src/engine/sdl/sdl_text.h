@@ -1,0 +1,47 @@
+#pragma once
+// Label text for SDL: DejaVu Sans fonts by size and weight, and rendered texts kept as
+// textures while they are in use.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+class SdlText {
+ public:
+  explicit SdlText(SDL_Renderer* renderer);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  bool Available() const { return ready_; }
+
+  struct Rendered {
+    SDL_Texture* texture = nullptr;  // white text; tint with colour and alpha mods
+    int width = 0, height = 0;
+  };
+  // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
+  Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  // Drops the textures not asked for during the last few frames.
+  void EndFrame();
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  SDL_Renderer* renderer_;
+  bool ready_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Entry {
+    Rendered rendered;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/system_network.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+bool IsModem(std::string_view name) {
+  constexpr std::array<std::string_view, 4> kModemPrefixes{"wwan", "rmnet", "ppp", "ccmni"};
+  for (std::string_view p : kModemPrefixes)
+    if (name.starts_with(p)) return true;
+  return false;
+}
+}  // namespace
+
+NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces) {
+  bool carrier = false;
+  for (const auto& i : interfaces) {
+    if (!i.up || i.loopback || !i.hasAddress) continue;
+    if (!IsModem(i.name)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    carrier = true;
+  }
+  return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
+}
+
+std::vector<NetworkInterfaceInfo> SystemNetwork::ListInterfaces() {
+  std::vector<NetworkInterfaceInfo> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_name) continue;
+    const int family = a->ifa_addr ? a->ifa_addr->sa_family : AF_UNSPEC;
+    out.push_back({a->ifa_name, (a->ifa_flags & IFF_UP) != 0, (a->ifa_flags & IFF_LOOPBACK) != 0,
+                   family == AF_INET || family == AF_INET6});
+  }
+  freeifaddrs(list);
+  return out;
+}
+
+NetworkReachability SystemNetwork::Reachability() const {
+  const auto now = std::chrono::steady_clock::now();
+  if (!read_ || now - readAt_ >= std::chrono::seconds(1)) {
+    cached_ = ClassifyInterfaces(ListInterfaces());
+    readAt_ = now;
+    read_ = true;
+  }
+  return cached_;
+}
+
+}  // namespace engine

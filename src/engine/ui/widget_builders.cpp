@@ -1,0 +1,56 @@
+#include "engine/ui/widget_builders.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+namespace {
+constexpr float kLabelWidth = 1000;
+std::uint8_t Darker(std::uint8_t v) { return static_cast<std::uint8_t>(v * 3 / 4); }
+}  // namespace
+
+Label& AddLabelObject(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+                      float fontSize, int layer, Color color, bool bold) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(position);
+  auto& label = o.AddComponent<Label>(text);
+  label.size = {kLabelWidth, fontSize * 1.5f};
+  label.fontSize = fontSize;
+  label.color = color;
+  label.bold = bold;
+  label.layer = layer;
+  return label;
+}
+
+Image& AddImageObject(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color, int layer) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(position);
+  auto& image = o.AddComponent<Image>();
+  image.size = size;
+  image.color = color;
+  image.layer = layer;
+  return image;
+}
+
+Button& AddButtonObject(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                        Vec2 size, Color color, int layer, Color captionColor) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(position);
+  auto& button = o.AddComponent<Button>();
+  button.size = size;
+  button.normalColor = color;
+  button.pressedColor = {Darker(color.r), Darker(color.g), Darker(color.b), color.a};
+  button.layer = layer;
+  if (!caption.empty()) {
+    auto& label = o.AddComponent<Label>(caption);
+    label.size = size;
+    label.fontSize = size.y * 0.5f;
+    label.bold = true;
+    label.color = captionColor;
+    label.layer = layer + 1;
+  }
+  return button;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "game/level/you_win_xp.h"
+
+#include "game/level/compact_number.h"
+#include "game/state/level_finish_true_false.h"
+#include "game/state/player_stats.h"
+
+void YouWinXp::Update() {
+  const float reward = static_cast<float>(LevelFinishTrueFalse.levelXStorage) * 1000.0f;
+  if (engine::Label* label = xpWinText.Get()) label->SetText(GeneralNumberText(reward));
+  if (LevelFinishTrueFalse.playerFinishLevel && number == 0) {
+    number = 1;
+    PlayerStats.playerXp += reward;
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Autopilot: a built-in pilot for testing and balancing (--autoplay). It plays as a player
+// would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
+// away from anything harmful, and taps the second-life button when it is offered.
+//
+// It writes the touch for the next frame at the end of each frame, so a headless run replays
+// exactly; the frame after a decision is the one that sees the finger.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/input_state.h"
+#include "engine/math.h"
+
+class Autopilot : public engine::Behaviour {
+ public:
+  static constexpr int kFinger = 0;
+  // Where the finger rests relative to the ship (below it, so the ship stays in view).
+  static constexpr engine::Vec2 kGrabOffset{0, -0.5f};
+
+  void LateUpdate() override;
+
+  // What the pilot knows of one thing on screen.
+  struct Sighting {
+    engine::Vec2 position;
+    engine::Vec2 velocity;
+    float radius = 0.5f;
+    bool target = false;    // a bubble or boss worth shooting
+    float margin = 0.1f;    // extra room wanted around it
+    bool bursts = false;    // a small bubble that throws a fan when it pops
+  };
+  // The ship position the pilot steers toward, given what it sees.
+  static engine::Vec2 ChooseSpot(engine::Vec2 ship, const std::vector<Sighting>& seen);
+
+ private:
+  // Where an object was over the last frames; its speed is read over several of them, since
+  // a frame may hold no physics step.
+  struct Track {
+    static constexpr int kHistory = 6;
+    engine::Vec2 positions[kHistory];
+    int seen = 0;
+    std::uint64_t frame = 0;
+    engine::Vec2 Velocity(float frameTime) const;
+  };
+  std::vector<Sighting> Look();
+  bool TapOfferButton();
+  void Publish();
+
+  engine::TouchTracker touches_;
+  std::map<std::uint64_t, Track> tracks_;
+  bool holding_ = false;
+  int tapStep_ = 0;
+};

@@ -1,0 +1,34 @@
+#include "game/player/player_movement.h"
+
+#include "engine/engine.h"
+#include "game/level/pause_button.h"
+#include "game/player/pl_destroy.h"
+
+void PlayerMovement::Awake() { engine().time.targetFrameRate = kFrameRate; }
+
+void PlayerMovement::Update() {
+  if (PauseButton::pauseUnPauseGame) return;
+  if (!PlDestroy::playerCanMove) return;
+  const engine::InputState& in = engine().input;
+  if (in.TouchCount() == 0) return;
+  const engine::Touch& touch = in.GetTouch(0);
+  const engine::Vec2 point = engine().camera.ScreenToWorldPoint(touch.position, in.screenWidth, in.screenHeight).XY();
+  engine::GameObject& ship = gameObject();
+  const engine::Vec2 at = ship.Position().XY();
+  switch (touch.phase) {
+    case engine::TouchPhase::Began:
+      deltaX = point.x - at.x;
+      deltaY = point.y - at.y;
+      deltaXY = {deltaX, deltaY};
+      break;
+    case engine::TouchPhase::Moved:
+    case engine::TouchPhase::Stationary:
+      ship.SetPosition(engine::MoveTowards(at, point - deltaXY, PlDestroy::glueDetected ? kGluedStep : kStep));
+      break;
+    case engine::TouchPhase::Ended:
+      ship.SetPosition(at);
+      break;
+    case engine::TouchPhase::Canceled:
+      break;
+  }
+}

@@ -1,0 +1,118 @@
+#include "game/player/projectile_templates.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/physics_world.h"
+#include "engine/sprite.h"
+#include "game/player/poison_projectile_move.h"
+#include "game/player/pr_destroy.h"
+#include "game/state/tags.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Shape;
+using engine::ShapeKind;
+using engine::Template;
+
+using AddMover = void (*)(GameObject&);
+
+template <ProjectileColour Colour, std::size_t... I>
+constexpr std::array<AddMover, 7> MoverAdders(std::index_sequence<I...>) {
+  return {[](GameObject& o) { o.AddComponent<ProjectileMove<Colour, static_cast<int>(I) + 1>>(); }...};
+}
+
+struct BoltLook {
+  Color core;
+  Color glow;
+  Color impact;
+};
+constexpr BoltLook kBlueLook{{170, 230, 255, 255}, {40, 140, 255, 140}, {150, 220, 255, 255}};
+constexpr BoltLook kRedLook{{255, 200, 170, 255}, {255, 50, 30, 150}, {255, 140, 90, 255}};
+
+const BoltLook& LookOf(ProjectileColour colour) { return colour == ProjectileColour::Blue ? kBlueLook : kRedLook; }
+
+Template MakeImpact(ProjectileColour colour) {
+  return {colour == ProjectileColour::Blue ? "blueExplosion" : "redExplosion", [colour](GameObject& o) {
+            Shape s = Shape::Of(ShapeKind::Star);
+            s.sides = 6;
+            s.innerRatio = 0.45f;
+            s.fill = LookOf(colour).impact;
+            s.glow = 0.3f;
+            s.glowColor = LookOf(colour).glow;
+            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.45f, 0.45f}, Color{255, 255, 255, 220}, 6);
+            o.AddComponent<PrExplosionDestroy>();
+          }};
+}
+
+Template MakeBolt(ProjectileColour colour, int number) {
+  const bool blue = colour == ProjectileColour::Blue;
+  std::string name = (blue ? "projectileBlue0" : "projectileRed0") + std::to_string(number);
+  return {std::move(name), [colour, number, blue](GameObject& o) {
+            using namespace projectile_shape;
+            static constexpr auto kBlueMovers = MoverAdders<ProjectileColour::Blue>(std::make_index_sequence<7>{});
+            static constexpr auto kRedMovers = MoverAdders<ProjectileColour::Red>(std::make_index_sequence<7>{});
+            o.tag = blue ? tags::kProjectileBlue : tags::kProjectileRed;
+            Shape s = Shape::Of(ShapeKind::Capsule);
+            s.fill = LookOf(colour).core;
+            s.glow = 0.5f;
+            s.glowColor = LookOf(colour).glow;
+            s.radialGradient = true;
+            s.centerColor = {255, 255, 255, 255};
+            o.AddComponent<engine::Sprite>(s, kSpriteSize, Color{255, 255, 255, 255}, 5);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{kColliderWidth, kColliderHeight},
+                                             engine::Vec2{0, kColliderOffsetY});
+            o.AddComponent<engine::Rigidbody>();
+            (blue ? kBlueMovers : kRedMovers)[static_cast<std::size_t>(number - 1)](o);
+            o.AddComponent<PrDestroy>().blueExplosion = &ProjectileImpactTemplate(colour);
+          }};
+}
+
+template <ProjectileColour Colour>
+const std::array<Template, 7>& Bolts() {
+  static const std::array<Template, 7> bolts = [] {
+    std::array<Template, 7> out;
+    for (int n = 1; n <= 7; ++n) out[static_cast<std::size_t>(n - 1)] = MakeBolt(Colour, n);
+    return out;
+  }();
+  return bolts;
+}
+
+template <int Side>
+Template MakeCloud() {
+  return {Side == 1 ? "poisonCloud01" : "poisonCloud02", [](GameObject& o) {
+            using namespace projectile_shape;
+            o.tag = tags::kProjectileGreen;
+            Shape s = Shape::Of(ShapeKind::Circle);
+            s.fill = {90, 230, 90, 170};
+            s.radialGradient = true;
+            s.centerColor = {200, 255, 160, 220};
+            s.glow = 0.35f;
+            s.glowColor = {60, 255, 80, 90};
+            o.AddComponent<engine::Sprite>(s, engine::Vec2{kCloudSize, kCloudSize}, Color{255, 255, 255, 230}, 4);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
+            o.AddComponent<engine::Rigidbody>();
+            o.AddComponent<PoisonProjectileMove<Side>>();
+          }};
+}
+
+}  // namespace
+
+const Template& BlueProjectileTemplate(int number) { return Bolts<ProjectileColour::Blue>().at(static_cast<std::size_t>(number - 1)); }
+const Template& RedProjectileTemplate(int number) { return Bolts<ProjectileColour::Red>().at(static_cast<std::size_t>(number - 1)); }
+
+const Template& PoisonCloudTemplate(int number) {
+  static const Template right = MakeCloud<1>();
+  static const Template left = MakeCloud<2>();
+  return number == 1 ? right : left;
+}
+
+const Template& ProjectileImpactTemplate(ProjectileColour colour) {
+  static const Template blue = MakeImpact(ProjectileColour::Blue);
+  static const Template red = MakeImpact(ProjectileColour::Red);
+  return colour == ProjectileColour::Blue ? blue : red;
+}

@@ -1,0 +1,96 @@
+#include "game/scenes/level_page.h"
+
+#include <array>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui/widget_builders.h"
+#include "engine/ui/widgets.h"
+#include "game/frontend/add_to_button.h"
+#include "game/frontend/button_handler.h"
+#include "game/frontend/change_color.h"
+#include "game/level/b_coin_text.h"
+#include "game/level/level_number_text.h"
+#include "game/level/level_text.h"
+#include "game/level/money_text.h"
+#include "game/level/start_level.h"
+#include "game/level/xp_text.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr int kPageLayer = 10;
+constexpr Vec2 kButtonSize{400, 200};
+constexpr Color kCaptionColor{30, 34, 70, 255};
+constexpr Color kValueColor{255, 240, 170, 255};
+
+// Two columns, four rows, slot 1 top left; the menu's title keeps the top of the screen.
+constexpr Vec2 ButtonPosition(int slot) {
+  const int index = slot - 1;
+  return {index % 2 == 0 ? -230.0f : 230.0f, 20.0f - 230.0f * static_cast<float>(index / 2)};
+}
+
+constexpr std::array<void (StartLevel::*)(), 8> kPlayBindings{
+    &StartLevel::PlayGameLevel1, &StartLevel::PlayGameLevel2, &StartLevel::PlayGameLevel3,
+    &StartLevel::PlayGameLevel4, &StartLevel::PlayGameLevel5, &StartLevel::PlayGameLevel6,
+    &StartLevel::PlayGameLevel7, &StartLevel::PlayGameLevel8};
+
+template <int Slot>
+void AddSlotLabel(engine::GameObject& button) {
+  engine::Label& label = engine::AddLabelObject(button, "Level" + std::to_string(Slot) + "Text", "", {0, 10}, 96,
+                                                kPageLayer + 2, kCaptionColor, true);
+  label.size = {kButtonSize.x, 120};
+  label.gameObject().AddComponent<LevelNumberText<Slot>>();
+}
+
+constexpr std::array<void (*)(engine::GameObject&), 8> kSlotLabels{
+    &AddSlotLabel<1>, &AddSlotLabel<2>, &AddSlotLabel<3>, &AddSlotLabel<4>,
+    &AddSlotLabel<5>, &AddSlotLabel<6>, &AddSlotLabel<7>, &AddSlotLabel<8>};
+
+// A caption and the value label a display behaviour writes into.
+template <class Display>
+void AddDisplay(engine::GameObject& page, const std::string& name, const std::string& caption, Vec2 position) {
+  engine::AddLabelObject(page, name + "Caption", caption, position + Vec2{0, 45}, 36, kPageLayer, {190, 210, 255, 255});
+  engine::Label& value =
+      engine::AddLabelObject(page, name, "", position - Vec2{0, 15}, 48, kPageLayer, kValueColor, true);
+  value.size = {260, 84};
+  value.gameObject().AddComponent<Display>();
+}
+
+}  // namespace
+
+void BuildLevelPage(engine::Engine& engine, engine::GameObject* parent) {
+  engine::GameObject& page = parent ? parent->AddChild("LevelPage") : engine.CreateObject("LevelPage");
+  auto& handler = page.AddComponent<ButtonHandler>();
+  auto& colors = page.AddComponent<ChangeColor>();
+  auto& start = page.AddComponent<StartLevel>();
+  const engine::Handle<StartLevel> startHandle = engine::GameObject::HandleOf(&start);
+
+  AddDisplay<LevelText>(page, "PlayerLevel", "Level", {-390, 210});
+  AddDisplay<XpText>(page, "PlayerXp", "XP", {-130, 210});
+  AddDisplay<MoneyText>(page, "PlayerBubbleCoin", "Coins", {130, 210});
+  AddDisplay<BCoinText>(page, "PlayerBlueGemstone", "Gemstones", {390, 210});
+
+  for (int slot = 1; slot <= 8; ++slot) {
+    engine::Button& button = engine::AddButtonObject(page, "Level" + std::to_string(slot) + "Button", "",
+                                                     ButtonPosition(slot), kButtonSize, {255, 255, 255, 255},
+                                                     kPageLayer + 1);
+    engine::GameObject& o = button.gameObject();
+    if (slot == 4 || slot == 8)
+      engine::AddLabelObject(o, "BossMark", "BOSS", {0, -70}, 34, kPageLayer + 2, {120, 20, 40, 255}, true);
+    kSlotLabels[slot - 1](o);
+    auto& add = o.AddComponent<AddToButton>();
+    add.buttonName = static_cast<ButtonName>(slot - 1);
+    add.handler = engine::GameObject::HandleOf(&handler);
+    button.AddListener([startHandle, play = kPlayBindings[slot - 1]] {
+      if (StartLevel* s = startHandle.Get()) (s->*play)();
+    });
+    colors.LevelButton(slot) = engine::GameObject::HandleOf(&button);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/state/save_file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "engine/file_io.h"
+#include "game/state/save_data_xml.h"
+
+namespace {
+
+std::string ErrorText(int err) { return std::strerror(err); }
+
+// A rename only survives a power cut once the folder itself is flushed.
+void SyncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Moves `from` to `to` unless `to` exists. errno is EEXIST when it does.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without RENAME_NOREPLACE: a hard link also refuses an existing name.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+}  // namespace
+
+SaveLog SaveLog::Console() {
+  return {[](std::string_view line) { std::cout << line << std::endl; },
+          [](std::string_view line) { std::cerr << line << std::endl; }};
+}
+
+SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, SaveLog log)
+    : directory_(std::move(dataDirectory)), path_(directory_ + "/" + saveName + ".save"), log_(std::move(log)) {}
+
+SaveFileStore::ReadResult SaveFileStore::Read() const {
+  ReadResult result;
+  std::string bytes;
+  int err = 0;
+  std::string why;
+  if (engine::ReadWholeFile(path_, bytes, &err)) {
+    if (auto save = SaveDataFromXml(bytes, &why)) {
+      result.status = ReadStatus::Loaded;
+      result.data = std::move(*save);
+      if (log_.info) log_.info("Loaded");
+      return result;
+    }
+  } else if (err == ENOENT) {
+    return result;
+  } else {
+    why = ErrorText(err);
+  }
+
+  result.status = ReadStatus::Unreadable;
+  int moveErr = 0;
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = path_ + ".unreadable-" + std::to_string(n);
+    if (RenameNoReplace(path_, aside)) {
+      result.setAsidePath = aside;
+      break;
+    }
+    moveErr = errno;
+    if (moveErr != EEXIST) break;
+  }
+  if (!result.setAsidePath.empty()) {
+    SyncDirectory(directory_);
+    if (log_.error)
+      log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
+                 " and started from a new game.");
+  } else if (log_.error) {
+    log_.error("Save file " + path_ + " could not be read (" + why + ") and could not be moved aside (" +
+               ErrorText(moveErr) + "); started from a new game.");
+  }
+  return result;
+}
+
+bool SaveFileStore::Write(const SaveData& save) const {
+  std::string error;
+  if (!engine::MakeDirectories(directory_, &error) ||
+      !engine::WriteFileAtomically(path_, SaveDataToXml(save), &error)) {
+    if (log_.error)
+      log_.error("Could not save the game to " + path_ + " (" + error + "); the previous save file is unchanged.");
+    return false;
+  }
+  if (log_.info) log_.info("Saved");
+  return true;
+}
+
+bool SaveFileStore::Delete() const {
+  if (::unlink(path_.c_str()) != 0) {
+    if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
+    return false;
+  }
+  SyncDirectory(directory_);
+  if (log_.info) log_.info("Deleted");
+  return true;
+}

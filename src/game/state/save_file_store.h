@@ -1,0 +1,44 @@
+#pragma once
+// The save file on disk: "<dataDirectory>/<saveName>.save", replaced atomically on every write.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/state/save_data.h"
+
+// Where the store's messages go: `info` for "Loaded", "Saved", "Deleted", `error` for failures.
+struct SaveLog {
+  std::function<void(std::string_view)> info;
+  std::function<void(std::string_view)> error;
+  static SaveLog Console();  // stdout and stderr
+};
+
+class SaveFileStore {
+ public:
+  SaveFileStore(std::string dataDirectory, std::string saveName, SaveLog log = SaveLog::Console());
+
+  const std::string& Path() const { return path_; }
+
+  enum class ReadStatus { Loaded, NoFile, Unreadable };
+  struct ReadResult {
+    ReadStatus status = ReadStatus::NoFile;
+    SaveData data;
+    std::string setAsidePath;  // where an unreadable file was moved; empty if it could not be moved
+  };
+  // An unreadable file is moved to "<path>.unreadable-<n>" (never over an earlier one), so the
+  // game runs on its defaults and the next write starts a fresh file without losing the old bytes.
+  ReadResult Read() const;
+
+  // Writes a temporary file beside the save, flushes it and renames it over the save, so a crash
+  // or a full disk leaves the previous file whole. False, with a message, when it fails.
+  bool Write(const SaveData& save) const;
+
+  // True if a file was there and is gone.
+  bool Delete() const;
+
+ private:
+  std::string directory_;
+  std::string path_;
+  SaveLog log_;
+};

@@ -1,0 +1,65 @@
+#include "game/state/save_manager.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sequence.h"
+
+void SaveManager::Awake() {
+  if (SaveManager* other = instance.Get(); other && other != this) {
+    engine().Destroy(gameObject());
+    return;
+  }
+  instance = engine::GameObject::HandleOf(this);
+  gameObject().dontDestroyOnLoad = true;
+  if (activeSave.saveName.empty()) activeSave.saveName = saveName;
+  if (!loadOnTurnOn) {
+    Load();
+    loadOnTurnOn = true;
+  }
+}
+
+void SaveManager::Start() {
+  // A manager that lost to an earlier one is already on its way out and must not take the request.
+  if (!IsTheManager()) return;
+  InputDataOnStart();
+  StartPendingWrite();
+}
+
+void SaveManager::Update() {
+  if (!IsTheManager()) return;
+  StartPendingWrite();
+  UpdateDataSaveData();
+}
+
+void SaveManager::StartPendingWrite() {
+  if (!saveAfterAction) return;
+  saveAfterAction = false;
+  StartSequence(SaveAfterHalfSec());
+}
+
+SaveFileStore SaveManager::Store() const { return SaveFileStore(engine().services.dataDirectory, saveName, log); }
+
+void SaveManager::Load() {
+  auto result = Store().Read();
+  if (result.status != SaveFileStore::ReadStatus::Loaded) return;
+  activeSave = std::move(result.data);
+  hasLoaded = true;
+}
+
+void SaveManager::Save() { Store().Write(activeSave); }
+
+void SaveManager::DeleteSaveData() { Store().Delete(); }
+
+void SaveManager::InputDataOnStart() {
+  if (hasLoaded)
+    CopySaveToStatics(activeSave);
+  else
+    CopyStaticsToSave(activeSave);
+}
+
+void SaveManager::UpdateDataSaveData() { CopyStaticsToSave(activeSave); }
+
+engine::Sequence SaveManager::SaveAfterHalfSec() {
+  co_await engine::Wait(0.5);
+  Save();
+}

@@ -1,0 +1,93 @@
+#include "game/state/save_value_text.h"
+
+#include <locale.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+std::string_view TrimXmlSpace(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const auto first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kSpace);
+  return text.substr(first, last - first + 1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal mantissa with optional sign and exponent, as the schema allows; no hex, no "inf".
+bool IsDecimalFloat(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// strtof follows the process locale; the file always uses a point.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+std::string GeneralFormat(float value, int precision) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+  std::string text(buf, res.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+}  // namespace
+
+std::string FormatSaveFloat(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  std::string shortText = GeneralFormat(value, 7);
+  if (ParseSaveFloat(shortText) == value) return shortText;
+  return GeneralFormat(value, 9);
+}
+
+std::optional<float> ParseSaveFloat(std::string_view text) {
+  text = TrimXmlSpace(text);
+  if (text == "INF" || text == "+INF") return std::numeric_limits<float>::infinity();
+  if (text == "-INF") return -std::numeric_limits<float>::infinity();
+  if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (!IsDecimalFloat(text)) return std::nullopt;
+  // Out of range gives infinity or zero, as a schema reader does.
+  const std::string terminated(text);
+  return strtof_l(terminated.c_str(), nullptr, CLocale());
+}
+
+std::optional<int> ParseSaveInt(std::string_view text) {
+  text = TrimXmlSpace(text);
+  if (text.size() > 1 && text[0] == '+' && IsDigit(text[1])) text.remove_prefix(1);
+  int value = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec != std::errc{} || res.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseSaveBool(std::string_view text) {
+  text = TrimXmlSpace(text);
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
+}

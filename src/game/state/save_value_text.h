@@ -1,0 +1,17 @@
+#pragma once
+// Text forms of the save file's values: XML-schema int, float and boolean.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Shortest of seven or nine significant digits that reads back to the same float,
+// in the general format: "10000", "1.0001", "2.5", "1E+07", "INF", "NaN".
+std::string FormatSaveFloat(float value);
+
+// Any XML-schema float form ("1E+07", "1e7", ".5", "-INF", "NaN"), surrounding whitespace allowed.
+std::optional<float> ParseSaveFloat(std::string_view text);
+// A decimal integer with optional sign.
+std::optional<int> ParseSaveInt(std::string_view text);
+// "true", "false", "1" or "0".
+std::optional<bool> ParseSaveBool(std::string_view text);

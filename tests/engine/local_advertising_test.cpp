@@ -1,0 +1,178 @@
+#include "engine/local_advertising.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/service_fakes.h"
+#include "engine/ui/widgets.h"
+
+namespace {
+
+using engine::LocalAdvertising;
+using engine::NetworkReachability;
+using engine::ShowResult;
+using Events = std::vector<std::string>;
+
+constexpr const char* kPlacement = "rewardedVideo";
+
+class RecordingListener : public engine::IAdvertisingListener {
+ public:
+  void OnAdsReady(const std::string& p) override { events.push_back("ready:" + p); }
+  void OnAdsDidStart(const std::string& p) override { events.push_back("start:" + p); }
+  void OnAdsDidError(const std::string&) override { events.push_back("error"); }
+  void OnAdsDidFinish(const std::string& p, ShowResult r) override {
+    events.push_back("finish:" + p + ":" + (r == ShowResult::Finished ? "finished" : r == ShowResult::Skipped ? "skipped" : "failed"));
+  }
+  Events events;
+};
+
+class AdvertTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    network = e.services.Own(std::make_unique<engine::FakeNetwork>());
+    e.services.network = network;
+    ads = e.services.Own(std::make_unique<LocalAdvertising>(e));
+    e.services.advertising = ads;
+    ads->AddListener(&listener);
+  }
+  void RunSeconds(double seconds) {
+    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < frames; ++i) e.Frame(1.0 / 60);
+  }
+  // A tap at a canvas point: finger down one frame, up the next.
+  void Tap(engine::Vec2 canvas) {
+    const engine::Vec2 screen{canvas.x + 540, canvas.y + 960};
+    e.input.touches = {{0, screen, engine::TouchPhase::Began}};
+    e.Frame(1.0 / 60);
+    e.input.touches = {{0, screen, engine::TouchPhase::Ended}};
+    e.Frame(1.0 / 60);
+    e.input.touches.clear();
+  }
+  void LoadAdvert() {
+    ads->Initialize("game-id", true);
+    RunSeconds(1.1);
+    ASSERT_TRUE(ads->IsReady(kPlacement));
+    listener.events.clear();
+  }
+
+  engine::Engine e;
+  engine::FakeNetwork* network = nullptr;
+  LocalAdvertising* ads = nullptr;
+  RecordingListener listener;
+};
+
+TEST_F(AdvertTest, BecomesReadyAfterItsLoadTimeAndAnnouncesItOnce) {
+  ads->Initialize("game-id", true);
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  RunSeconds(0.8);
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  RunSeconds(0.3);
+  EXPECT_TRUE(ads->IsReady(kPlacement));
+  EXPECT_FALSE(ads->IsReady("otherPlacement"));
+  RunSeconds(1);
+  EXPECT_EQ(listener.events, (Events{"ready:rewardedVideo"}));
+}
+
+TEST_F(AdvertTest, WatchedToTheEndFinishesAfterFiveRealSecondsWhileTheGameIsFrozen) {
+  LoadAdvert();
+  e.time.timeScale = 0;
+  ads->Show(kPlacement);
+  EXPECT_EQ(listener.events, (Events{"start:rewardedVideo"}));
+  EXPECT_TRUE(ads->IsShowing());
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  RunSeconds(1);
+  ASSERT_NE(e.Find("AdvertOverlay"), nullptr);
+  EXPECT_EQ(e.Find("AdvertCountdown")->GetComponent<engine::Label>()->text, "4");
+  RunSeconds(3.9);
+  EXPECT_EQ(listener.events.size(), 1u);
+  RunSeconds(0.2);
+  EXPECT_EQ(listener.events, (Events{"start:rewardedVideo", "finish:rewardedVideo:finished"}));
+  e.Frame(1.0 / 60);
+  EXPECT_EQ(e.Find("AdvertOverlay"), nullptr);
+  // The next advert loads afresh.
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  RunSeconds(1.1);
+  EXPECT_TRUE(ads->IsReady(kPlacement));
+}
+
+TEST_F(AdvertTest, ClosingEarlyReportsSkippedAndTapsNeverReachTheSceneBelow) {
+  engine::GameObject& below = e.CreateObject("GameButton");
+  auto& gameButton = below.AddComponent<engine::Button>();
+  gameButton.size = {1080, 1920};
+  int gameClicks = 0;
+  gameButton.AddListener([&] { ++gameClicks; });
+  LoadAdvert();
+  ads->Show(kPlacement);
+  Tap({0, 0});
+  EXPECT_EQ(gameClicks, 0);
+  EXPECT_TRUE(ads->IsShowing());
+  Tap({430, 860});  // the close button in the top right corner
+  EXPECT_EQ(listener.events, (Events{"start:rewardedVideo", "finish:rewardedVideo:skipped"}));
+  EXPECT_EQ(gameClicks, 0);
+  e.Frame(1.0 / 60);
+  EXPECT_EQ(e.Find("AdvertOverlay"), nullptr);
+  Tap({0, 0});
+  EXPECT_EQ(gameClicks, 1);
+}
+
+TEST_F(AdvertTest, OfflineItNeverBecomesReadyAndShowFails) {
+  network->state = NetworkReachability::NotReachable;
+  ads->Initialize("game-id", true);
+  RunSeconds(3);
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  ads->Show(kPlacement);
+  EXPECT_EQ(listener.events, (Events{"error", "finish:rewardedVideo:failed"}));
+  EXPECT_EQ(e.Find("AdvertOverlay"), nullptr);
+  // Back online, the load still takes its time.
+  network->state = NetworkReachability::ReachableViaCarrierDataNetwork;
+  RunSeconds(0.5);
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  RunSeconds(0.6);
+  EXPECT_TRUE(ads->IsReady(kPlacement));
+  // A loaded advert is unavailable while the network is gone.
+  network->state = NetworkReachability::NotReachable;
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+}
+
+TEST_F(AdvertTest, ForcedAvailabilityOverridesNetworkAndLoading) {
+  network->state = NetworkReachability::NotReachable;
+  ads->availability = LocalAdvertising::Availability::AlwaysReady;
+  EXPECT_TRUE(ads->IsReady(kPlacement));
+  ads->Show(kPlacement);
+  RunSeconds(5.1);
+  // Ready again at once after the advert.
+  EXPECT_EQ(listener.events,
+            (Events{"start:rewardedVideo", "finish:rewardedVideo:finished", "ready:rewardedVideo"}));
+
+  listener.events.clear();
+  network->state = NetworkReachability::ReachableViaLocalAreaNetwork;
+  ads->availability = LocalAdvertising::Availability::NeverReady;
+  ads->Initialize("game-id", false);
+  RunSeconds(2);
+  EXPECT_FALSE(ads->IsReady(kPlacement));
+  ads->Show(kPlacement);
+  EXPECT_EQ(listener.events, (Events{"error", "finish:rewardedVideo:failed"}));
+}
+
+TEST_F(AdvertTest, ListenersThatLeaveDuringACallbackAreNotCalledAgain) {
+  struct Leaver : engine::IAdvertisingListener {
+    LocalAdvertising* ads;
+    RecordingListener* other;
+    void OnAdsDidFinish(const std::string&, ShowResult) override { ads->RemoveListener(other); }
+  } leaver;
+  leaver.ads = ads;
+  leaver.other = &listener;
+  ads->RemoveListener(&listener);
+  ads->AddListener(&leaver);
+  ads->AddListener(&listener);
+  ads->availability = LocalAdvertising::Availability::AlwaysReady;
+  ads->Show(kPlacement);
+  RunSeconds(5.1);
+  EXPECT_EQ(listener.events, (Events{"start:rewardedVideo"}));
+}
+
+}  // namespace

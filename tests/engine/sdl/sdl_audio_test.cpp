@@ -1,0 +1,64 @@
+#if BS_HAVE_SDL
+
+#include "engine/sdl/sdl_audio.h"
+
+#include "engine/sdl/sdl_test_support.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+const std::string kSounds = BS_SOURCE_DIR "/assets/sounds";
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    device = engine::SdlMixerAudio::Open(kSounds);
+    mixer = dynamic_cast<engine::SdlMixerAudio*>(device.get());
+    ASSERT_NE(mixer, nullptr) << "the dummy audio driver gives a real mixer";
+  }
+  void TearDown() override {
+    device.reset();
+    SDL_Quit();
+  }
+  sdltest::NoDesktopSession noDesktop;
+  std::unique_ptr<engine::IAudioDevice> device;
+  engine::SdlMixerAudio* mixer = nullptr;
+};
+
+TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
+  constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
+                              "GameBossSmallExplosions", "GameOverSound", "PlayerExplode", "PlayerShoot",
+                              "UseSkillSound", "VictorySound"};
+  for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name)) << name;
+  EXPECT_FALSE(mixer->LoadClip("pop"));  // names are matched exactly
+  EXPECT_EQ(Mix_AllocateChannels(-1), engine::SdlMixerAudio::kChannels);
+}
+
+TEST_F(SdlAudioTest, SourcesPauseResumeAndTurnDownOnlyWhatTheyStarted) {
+  mixer->PlayOneShot(1, "backgroundmusic", 1.0f);
+  mixer->PlayOneShot(2, "backgroundmusic", 0.5f);
+  mixer->PlayOneShot(1, "GameOverSound", 1.0f);  // layered over the first
+  ASSERT_EQ(Mix_Playing(-1), 3);
+  EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 2);
+  mixer->PauseSource(1);
+  EXPECT_EQ(Mix_Paused(0), 1);
+  EXPECT_EQ(Mix_Paused(1), 0);
+  EXPECT_EQ(Mix_Paused(2), 1);
+  mixer->SetSourceVolume(2, 0);
+  EXPECT_EQ(Mix_Volume(1, -1), 0);
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  mixer->ResumeSource(1);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+}  // namespace
+
+#endif

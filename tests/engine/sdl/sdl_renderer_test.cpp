@@ -1,0 +1,76 @@
+#if BS_HAVE_SDL
+
+#include "engine/sprite.h"
+#include "engine/ui/widgets.h"
+#include "engine/sdl/sdl_test_support.h"
+
+namespace {
+
+using engine::Color;
+using engine::Shape;
+using engine::ShapeKind;
+
+class SdlRendererTest : public sdltest::DummyWindowTest {
+ protected:
+  void SetUp() override {
+    DummyWindowTest::SetUp();
+    Open(540, 960);
+  }
+  engine::Sprite& AddSprite(engine::Vec2 at, ShapeKind kind, Color fill, int order, engine::Vec2 size = {4, 4}) {
+    engine::GameObject& o = e.CreateObject("Sprite");
+    o.SetPosition(at);
+    Shape s = Shape::Of(kind);
+    s.fill = fill;
+    return o.AddComponent<engine::Sprite>(s, size, Color{}, order);
+  }
+  void Draw() {
+    platform->CaptureNextFrame();
+    Frame();
+    ASSERT_NE(platform->Screenshot(), nullptr);
+  }
+  static bool Near(SDL_Color c, Color want) {
+    return std::abs(c.r - want.r) < 8 && std::abs(c.g - want.g) < 8 && std::abs(c.b - want.b) < 8;
+  }
+};
+
+TEST_F(SdlRendererTest, SpritesGoThroughTheCameraAndStackBySortingOrder) {
+  const Color red{220, 30, 30, 255}, green{30, 200, 60, 255}, blue{40, 60, 230, 255};
+  AddSprite({0, 5}, ShapeKind::Circle, red, 2);
+  AddSprite({0.5f, 5}, ShapeKind::Circle, green, 1);  // made later, drawn below
+  AddSprite({-3, -6}, ShapeKind::Box, blue, 0, {2, 2});
+  Draw();
+  // 96 logical pixels per world unit; world y up, pixels down.
+  EXPECT_TRUE(Near(PixelAtLogical(540, 480), red));
+  EXPECT_TRUE(Near(PixelAtLogical(540 + 0.5f * 96 + 170, 480), green));
+  EXPECT_TRUE(Near(PixelAtLogical(540 - 3 * 96, 960 + 6 * 96), blue));
+  EXPECT_TRUE(Near(PixelAtLogical(20, 20), Color{14, 18, 38, 255}));
+}
+
+TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
+  AddSprite({0, 0}, ShapeKind::Box, {220, 30, 30, 255}, 100, {11.25f, 20});  // the whole view
+  engine::GameObject& o = e.CreateObject("Panel");
+  o.SetPosition({-300, 700});
+  auto& image = o.AddComponent<engine::Image>();
+  image.shape = Shape::Of(ShapeKind::Box);
+  image.size = {200, 100};
+  image.color = {250, 250, 250, 255};
+  engine::GameObject& t = e.CreateObject("Caption");
+  t.SetPosition({0, -400});
+  auto& label = t.AddComponent<engine::Label>("Bubble");
+  label.fontSize = 120;
+  label.size = {900, 200};
+  label.color = {10, 10, 10, 255};
+  Draw();
+  EXPECT_TRUE(Near(PixelAtLogical(540 - 300, 960 - 700), {250, 250, 250, 255}));
+  EXPECT_TRUE(Near(PixelAtLogical(540 - 300 + 120, 960 - 700), {220, 30, 30, 255}));
+  // The label's dark letters cover part of its box.
+  int dark = 0;
+  for (int x = 540 - 300; x < 540 + 300; x += 3)
+    for (int y = 960 + 400 - 60; y < 960 + 400 + 60; y += 3)
+      if (Near(PixelAtLogical(static_cast<float>(x), static_cast<float>(y)), {10, 10, 10, 255})) ++dark;
+  EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,163 @@
+#include "engine/shape_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using engine::AppendShape;
+using engine::Mesh;
+using engine::Shape;
+using engine::ShapeKind;
+using engine::Vec2;
+
+constexpr float kPi = 3.14159265f;
+
+// A 100 px per unit output, so curves get many segments.
+engine::Affine2 Pixels100() { return {100, 0, 0, 100, 0, 0}; }
+
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; }
+
+float MeshArea(const Mesh& m) {
+  float area = 0;
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+    area += TriangleArea(m.vertices[static_cast<std::size_t>(m.indices[i])].position,
+                         m.vertices[static_cast<std::size_t>(m.indices[i + 1])].position,
+                         m.vertices[static_cast<std::size_t>(m.indices[i + 2])].position);
+  return area;
+}
+
+bool Covers(const Mesh& m, Vec2 p) {
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const Vec2 a = m.vertices[static_cast<std::size_t>(m.indices[i])].position;
+    const Vec2 b = m.vertices[static_cast<std::size_t>(m.indices[i + 1])].position;
+    const Vec2 c = m.vertices[static_cast<std::size_t>(m.indices[i + 2])].position;
+    const float whole = TriangleArea(a, b, c);
+    if (whole > 1e-6f && std::abs(TriangleArea(p, a, b) + TriangleArea(p, b, c) + TriangleArea(p, c, a) - whole) < whole * 1e-3f)
+      return true;
+  }
+  return false;
+}
+
+Mesh Build(const Shape& s, Vec2 size, engine::Color tint = {}, float fill = 1.0f) {
+  Mesh m;
+  AppendShape(m, s, size, tint, Pixels100(), fill);
+  return m;
+}
+
+struct AreaCase {
+  const char* name;
+  ShapeKind kind;
+  Vec2 size;
+  float expectedArea;  // in output pixels
+};
+
+class ShapeAreas : public ::testing::TestWithParam<AreaCase> {};
+
+// A filled shape covers its own area once: no gaps, no doubled triangles.
+TEST_P(ShapeAreas, BodyCoversTheShapesArea) {
+  const AreaCase c = GetParam();
+  const Mesh m = Build(Shape::Of(c.kind), c.size);
+  ASSERT_FALSE(m.indices.empty());
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  for (int i : m.indices) ASSERT_LT(static_cast<std::size_t>(i), m.vertices.size());
+  EXPECT_NEAR(MeshArea(m), c.expectedArea, c.expectedArea * 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShapeAreas,
+    ::testing::Values(AreaCase{"Circle", ShapeKind::Circle, {2, 2}, kPi * 100 * 100},
+                      AreaCase{"Ellipse", ShapeKind::Circle, {2, 1}, kPi * 100 * 50},
+                      AreaCase{"Box", ShapeKind::Box, {2, 1}, 200 * 100},
+                      AreaCase{"Capsule", ShapeKind::Capsule, {2, 1}, 100 * 100 + kPi * 50 * 50},
+                      AreaCase{"Hexagon", ShapeKind::Polygon, {2, 2}, 6 * 0.5f * 100 * 100 * std::sin(2 * kPi / 6)},
+                      // A 6-point star, inner radius half the outer: twelve triangles of two radii.
+                      AreaCase{"Star", ShapeKind::Star, {2, 2}, 12 * 0.5f * 100 * 50 * std::sin(kPi / 6)},
+                      // Outer radius 100 px, thickness 0.1 of the 2-unit size = 20 px.
+                      AreaCase{"Ring", ShapeKind::Ring, {2, 2}, kPi * (100 * 100 - 80 * 80)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShapeMesh, RoundedBoxLosesOnlyItsCorners) {
+  Shape s = Shape::Of(ShapeKind::RoundedBox);
+  s.cornerRadius = 0.25f;  // of the smaller side: 25 px on a 200 x 100 px box
+  const float r = 25;
+  EXPECT_NEAR(MeshArea(Build(s, {2, 1})), 200 * 100 - (4 - kPi) * r * r, 30.0f);
+}
+
+TEST(ShapeMesh, RingLeavesItsMiddleOpen) {
+  const Mesh ring = Build(Shape::Of(ShapeKind::Ring), {2, 2});
+  EXPECT_FALSE(Covers(ring, {0, 0}));
+  EXPECT_TRUE(Covers(ring, {90, 0}));
+  EXPECT_TRUE(Covers(Build(Shape::Of(ShapeKind::Circle), {2, 2}), {0, 0}));
+}
+
+TEST(ShapeMesh, CustomOutlineIsScaledBySizeInEitherWinding) {
+  Shape s = Shape::Of(ShapeKind::Custom);
+  s.points = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};  // clockwise
+  EXPECT_NEAR(MeshArea(Build(s, {3, 1})), 300 * 100, 1.0f);
+  s.points.resize(2);
+  EXPECT_TRUE(Build(s, {3, 1}).indices.empty());
+}
+
+TEST(ShapeMesh, ColoursAreTheShapesTimesTheTint) {
+  Shape s = Shape::Of(ShapeKind::Circle);
+  s.fill = {200, 100, 50, 255};
+  s.radialGradient = true;
+  s.centerColor = {255, 255, 255, 255};
+  const Mesh m = Build(s, {1, 1}, {255, 255, 255, 128});
+  // The first vertex of a fan is its centre.
+  EXPECT_EQ(m.vertices.front().color, (engine::Color{255, 255, 255, 128}));
+  EXPECT_EQ(m.vertices.back().color, (engine::Color{200, 100, 50, 128}));
+  EXPECT_TRUE(Build(s, {1, 1}, {255, 255, 255, 0}).indices.empty());
+}
+
+TEST(ShapeMesh, GlowOutlineAndHighlightAddLayersAroundAndOnTheBody) {
+  Shape s = Shape::Of(ShapeKind::Circle);
+  const std::size_t plain = Build(s, {2, 2}).indices.size();
+  s.glow = 0.2f;
+  s.outlineWidth = 0.05f;
+  s.highlight = 0.8f;
+  const Mesh m = Build(s, {2, 2});
+  EXPECT_GT(m.indices.size(), 3 * plain);
+  float reach = 0;
+  for (const auto& v : m.vertices) reach = std::max(reach, v.position.Length());
+  EXPECT_NEAR(reach, 100 + 0.2f * 200, 2.0f);  // the halo fades out at glow x size beyond the rim
+  // The halo's outer edge is transparent.
+  int outer = 0;
+  for (const auto& v : m.vertices)
+    if (v.position.Length() > 130) {
+      ++outer;
+      EXPECT_EQ(v.color.a, 0);
+    }
+  EXPECT_GT(outer, 0);
+}
+
+TEST(ShapeMesh, FillAmountKeepsTheLeftPart) {
+  const Shape box = Shape::Of(ShapeKind::Box);
+  const Mesh m = Build(box, {2, 1}, {}, 0.25f);
+  EXPECT_NEAR(MeshArea(m), 0.25f * 200 * 100, 1.0f);
+  for (const auto& v : m.vertices) EXPECT_LE(v.position.x, -100 + 50 + 1e-3f);
+  EXPECT_TRUE(Build(box, {2, 1}, {}, 0).indices.empty());
+}
+
+TEST(ShapeMesh, TransformPlacesAndTurnsTheShape) {
+  // 90 degrees counter-clockwise, then moved to (500, 300).
+  const engine::Affine2 turn{0, -10, 10, 0, 500, 300};
+  Mesh m;
+  AppendShape(m, Shape::Of(ShapeKind::Box), {4, 2}, {}, turn);
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (const auto& v : m.vertices) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+  }
+  EXPECT_NEAR(maxX - minX, 20, 1e-3);
+  EXPECT_NEAR(maxY - minY, 40, 1e-3);
+  EXPECT_NEAR((minX + maxX) / 2, 500, 1e-3);
+  EXPECT_NEAR((minY + maxY) / 2, 300, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The whole battle scene: a level is cleared by test projectiles until the win screen opens,
+// and the headless game with --level writes the same event log for the same seed.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/physics_world.h"
+#include "game/dev_options.h"
+#include "game/level/level_x.h"
+#include "game/level/start_level_directly.h"
+#include "game/scenes/scene_catalog.h"
+#include "game/state/level_finish_true_false.h"
+#include "game/state/player_stats.h"
+#include "game/state/process_statics.h"
+#include "game/state/save_data.h"
+#include "game/state/save_file_store.h"
+#include "game/state/save_manager.h"
+#include "game/state/tags.h"
+
+namespace {
+
+class BattleSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProcessStatics();
+    std::string pattern = (std::filesystem::temp_directory_path() / "bs-battle-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    SaveManager::log = {[](std::string_view) {}, [](std::string_view) {}};
+    game::devOptions = {};
+    game::devOptions.invulnerable = true;  // the ship sits still; the test is about the director
+    game::Events().keepLines = true;
+    game::Events().lines.clear();
+    engine.services.dataDirectory = dir;
+    game::RegisterScenes(engine);
+  }
+  void TearDown() override {
+    game::Events().keepLines = false;
+    game::Events().lines.clear();
+    game::devOptions = {};
+    ResetProcessStatics();
+    std::filesystem::remove_all(dir);
+  }
+  static int Count(std::string_view event) {
+    const std::string needle = "\"event\":\"" + std::string(event) + "\"";
+    int n = 0;
+    for (std::size_t at = game::Events().lines.find(needle); at != std::string::npos;
+         at = game::Events().lines.find(needle, at + 1))
+      ++n;
+    return n;
+  }
+
+  std::string dir;
+  engine::Engine engine{7};
+};
+
+TEST_F(BattleSceneTest, HittingEveryBubbleClearsSlotOneAndOpensTheWinScreen) {
+  game::StartLevelDirectly(engine, 1);
+  ASSERT_EQ(engine.ActiveScene(), "Scenes/Game");
+  LevelX* level = LevelX::instance.Get();
+  ASSERT_EQ(level, nullptr) << "set before the first frame, not at construction";
+  engine.Frame(1.0 / 60);
+  level = LevelX::instance.Get();
+  ASSERT_NE(level, nullptr);
+  level->chance2 = level->chance1 + 1;  // no gold wave: this run is about the three waves
+
+  std::vector<engine::Handle<engine::GameObject>> shots;
+  int frames = 0;
+  for (; frames < 40000 && !level->youWinShowOnetime; ++frames) {
+    // Shots that found nothing go after a few frames.
+    for (auto& h : shots)
+      if (engine::GameObject* s = h.Get()) engine.Destroy(*s);
+    shots.clear();
+    for (std::string_view tag : tags::kEnemyAndBossTags)
+      for (engine::GameObject* b : engine.FindAllWithTag(tag)) {
+        if (b->IsDestroying()) continue;
+        engine::GameObject& shot = engine.CreateObject("TestShot");
+        shot.tag = std::string(tags::kProjectileBlue);
+        shot.SetPosition(b->Position().XY());
+        shot.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.1f, 0.1f});
+        shot.AddComponent<engine::Rigidbody>();
+        shots.push_back(shot.GetHandle());
+      }
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
+  }
+  ASSERT_TRUE(level->youWinShowOnetime) << "after " << frames << " rounds";
+  engine::GameObject* win = level->youWinScene.Get();
+  ASSERT_NE(win, nullptr);
+  EXPECT_TRUE(win->activeSelf());
+  EXPECT_TRUE(LevelFinishTrueFalse.level1);
+  EXPECT_EQ(LevelFinishTrueFalse.totalLevelPassCount, 1);
+  EXPECT_EQ(Count("wave_spawned"), 3);
+  EXPECT_EQ(Count("wave_cleared"), 3);
+  EXPECT_EQ(Count("level_won"), 1);
+  // Every size-5 bubble of the 26 becomes 16 of size 1.
+  EXPECT_EQ(Count("bubble_split"), 26 * 15);
+  EXPECT_EQ(Count("bubble_died"), 26 * 16);
+  EXPECT_EQ(PlayerStats.dailyEnemyDestroyCountQuest01, 26 * 16);
+  EXPECT_GT(PlayerStats.playerBubbleCoin, 10000) << "the level score is paid at the win";
+}
+
+TEST_F(BattleSceneTest, StartingALevelDirectlyUsesTheSavedProgress) {
+  // A saved game in its second cycle with three passed levels.
+  LevelFinishTrueFalse.level1number = 9;
+  LevelFinishTrueFalse.totalLevelPassCount = 3;
+  SaveData save;
+  CopyStaticsToSave(save);
+  ASSERT_TRUE(SaveFileStore(dir, SaveManager::saveName, SaveManager::log).Write(save));
+  ResetProcessStatics();
+  SaveManager::log = {[](std::string_view) {}, [](std::string_view) {}};
+
+  engine.LoadScene(game::kFirstScene);
+  game::StartLevelDirectly(engine, 1);
+  EXPECT_EQ(LevelFinishTrueFalse.levelNumber, 1);
+  EXPECT_EQ(LevelFinishTrueFalse.levelXStorage, 9);
+  EXPECT_FLOAT_EQ(LevelFinishTrueFalse.enemyBubbleBaseHealth, 14.5f);
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(LevelFinishTrueFalse.levelXStorage, 9);
+  EXPECT_EQ(LevelFinishTrueFalse.totalLevelPassCount, 3);
+}
+
+std::string RunGameBinary(const std::string& args, int& status) {
+  const std::string cmd = "'" BS_GAME_BINARY "' " + args + " 2>&1";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  const int raw = pclose(p);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(BattleSceneTest, TheHeadlessLevelRunLogsTheFirstWaveTheSameWayEveryTime) {
+  std::string logs[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string file = dir + "/run" + std::to_string(i) + ".jsonl";
+    int status = -1;
+    const std::string out = RunGameBinary("--headless --level 1 --seed 7 --frames 600 --events '" + file + "' --data-dir '" +
+                                    dir + "/data" + std::to_string(i) + "'",
+                                status);
+    ASSERT_EQ(status, 0) << out;
+    logs[i] = Slurp(file);
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(logs[0].rfind("{\"frame\":1,\"time\":0.016667,\"event\":\"wave_announced\",\"wave\":1}\n", 0), 0u)
+      << logs[0].substr(0, 200);
+  EXPECT_NE(logs[0].find("\"event\":\"wave_spawned\",\"wave\":1,\"count\":8}"), std::string::npos);
+  std::size_t spawned = 0;
+  for (std::size_t at = logs[0].find("\"bubble_spawned\""); at != std::string::npos;
+       at = logs[0].find("\"bubble_spawned\"", at + 1))
+    ++spawned;
+  EXPECT_GE(spawned, 8u);
+}
+
+}  // namespace

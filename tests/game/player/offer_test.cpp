@@ -1,0 +1,142 @@
+// The second-life offer: made once per attempt while an advert is ready, counted down in real
+// time while the game is frozen, taken with the advert button.
+
+#include <string>
+
+#include "engine/ui/widgets.h"
+#include "game/daily/ads_manager.h"
+#include "game/daily/watch_ad.h"
+#include "game/frontend/build_settings.h"
+#include "game/player/player_shoot.h"
+#include "game/state/player_stats.h"
+#include "ship_test_support.h"
+
+namespace {
+
+using engine::Vec2;
+using shiptest::ShipTest;
+
+class OfferTest : public ShipTest {
+ protected:
+  void SetUp() override {
+    ShipTest::SetUp();
+    ads->ready = true;
+    Load();
+  }
+  void Hit() {
+    enemy = Thing(tags::kBlackEnemy, ShipAt()).GetHandle();
+    Frames(2);
+    hitAt = engine.time.unscaledTime;
+  }
+  // Runs until `seconds` of real time have passed since the hit.
+  void UntilReal(double seconds) {
+    while (engine.time.unscaledTime - hitAt < seconds) Frames(1);
+  }
+  std::string Countdown() { return engine.Find("StayAliveTimer")->GetComponent<engine::Label>()->text; }
+  // Taps the advert button with a finger, as a player would.
+  void TapAdvertButton() {
+    const Vec2 c = engine.Find("StayAliveButton")->Position().XY();
+    const Vec2 screen{c.x + engine.input.screenWidth * 0.5f, c.y + engine.input.screenHeight * 0.5f};
+    touches.Down(0, screen);
+    Frames(1);
+    touches.Up(0);
+    Frames(1);
+  }
+  bool Dead() { return Active("PlayerExplosion") && Active("YouLoseScene"); }
+  engine::Handle<engine::GameObject> enemy;
+  double hitAt = 0;
+};
+
+TEST_F(OfferTest, TheAdvertManagerRegistersAndInitialisesTheService) {
+  EXPECT_EQ(ads->listeners.size(), 1u);
+  EXPECT_EQ(ads->gameId, build_settings::kAdvertisingGameId);
+  EXPECT_TRUE(ads->testMode);
+  engine.Destroy(*engine.Find("AdsManager"));
+  Frames(1);
+  EXPECT_TRUE(ads->listeners.empty());
+}
+
+TEST_F(OfferTest, AnUntakenOfferFreezesTheGameAndEndsInDeathAfterFiveSecondsOfRealTime) {
+  Hit();
+  EXPECT_EQ(engine.time.timeScale, 0);
+  EXPECT_TRUE(Active("StayAliveText"));
+  EXPECT_FALSE(Active("YouLoseScene"));
+  EXPECT_TRUE(PlayerStats.playerDead);
+  EXPECT_TRUE(PlayerStats.playerDeadCheckStar);
+  EXPECT_FALSE(PlDestroy::playerCanMove);
+  EXPECT_FALSE(PlayerShoot::playerCanShoot);
+  EXPECT_EQ(Countdown(), "5 sec left!");
+  EXPECT_TRUE(Logged("\"event\":\"offer_shown\""));
+  const double frozenAt = engine.time.time;
+  // The contact came within the last frame of the hit.
+  UntilReal(1.02);
+  EXPECT_EQ(Countdown(), "4 sec left!");
+  UntilReal(5.02);
+  EXPECT_EQ(Countdown(), "0 sec left!");
+  EXPECT_FALSE(Dead());
+  EXPECT_EQ(engine.time.time, frozenAt) << "scaled time stands still during the offer";
+  UntilReal(5.15);
+  EXPECT_TRUE(Dead());
+  EXPECT_FALSE(Active("StayAliveText"));
+  EXPECT_EQ(engine.time.timeScale, 1);
+  EXPECT_TRUE(Logged("\"event\":\"player_destroyed\",\"by\":\"blackEnemy\""));
+}
+
+TEST_F(OfferTest, TheAdvertButtonGivesASecondLifeWithAShield) {
+  Hit();
+  engine.Destroy(*enemy);
+  TapAdvertButton();
+  EXPECT_FALSE(Active("StayAliveText"));
+  EXPECT_EQ(engine.time.timeScale, 1);
+  EXPECT_TRUE(PlayerStats.shieldDeploy);
+  EXPECT_TRUE(PlDestroy::playerCanMove);
+  EXPECT_TRUE(PlayerShoot::playerCanShoot);
+  EXPECT_FALSE(PlayerStats.playerDead);
+  EXPECT_TRUE(WatchAd::stopDeathCountdown);
+  EXPECT_EQ(ads->shows, 1);
+  EXPECT_TRUE(AdsManager::instance->watchAdStayAlive);
+  EXPECT_TRUE(Logged("\"event\":\"offer_taken\""));
+
+  ads->Finish(engine::ShowResult::Finished);
+  EXPECT_EQ(PlayerStats.dailyWatchAdCountQuest02, 1);
+  EXPECT_FALSE(AdsManager::instance->watchAdStayAlive);
+
+  // The countdown stands down, and the shield of the second life runs out on its own.
+  Seconds(5.5);
+  EXPECT_FALSE(Dead());
+  EXPECT_TRUE(PlayerStats.shieldDeploy);
+  Seconds(0.5);
+  EXPECT_FALSE(PlayerStats.shieldDeploy);
+}
+
+TEST_F(OfferTest, ASkippedAdvertCountsNothingAndStaysPending) {
+  Hit();
+  TapAdvertButton();
+  ads->Finish(engine::ShowResult::Skipped);
+  EXPECT_EQ(PlayerStats.dailyWatchAdCountQuest02, 0);
+  EXPECT_TRUE(AdsManager::instance->watchAdStayAlive);
+}
+
+TEST_F(OfferTest, ASecondLethalContactInTheSameAttemptDestroysTheShipAtOnce) {
+  Hit();
+  engine.Destroy(*enemy);
+  TapAdvertButton();
+  Seconds(6);
+  ASSERT_FALSE(PlayerStats.shieldDeploy);
+  Hit();
+  EXPECT_TRUE(PlDestroy::destroyPlayer);
+  EXPECT_TRUE(Dead());
+  EXPECT_EQ(engine.time.timeScale, 1);
+  EXPECT_FALSE(Active("StayAliveText"));
+}
+
+TEST_F(OfferTest, ContactsDuringTheOfferAreIgnored) {
+  Hit();
+  Thing(tags::kLightning, ShipAt());
+  Thing(tags::kNeonProjectile, ShipAt());
+  Frames(3);
+  EXPECT_FALSE(PlDestroy::destroyPlayer);
+  EXPECT_FALSE(Logged("\"event\":\"effect\""));
+}
+
+}  // namespace
