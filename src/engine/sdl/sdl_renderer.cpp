@@ -12,8 +12,11 @@ namespace engine {
 
 namespace {
 
-// Euler x or y of 180 degrees mirrors the drawing.
-float MirrorSign(float degrees) { return std::cos(degrees * kDegToRad) < 0 ? -1.0f : 1.0f; }
+// Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
+float Foreshortening(float degrees) {
+  const float c = std::cos(degrees * kDegToRad);
+  return std::abs(c) < 1e-4f ? 0.0f : c;
+}
 
 Color Dim(Color c) {
   return {static_cast<std::uint8_t>(c.r * 6 / 10), static_cast<std::uint8_t>(c.g * 6 / 10),
@@ -23,7 +26,7 @@ Color Dim(Color c) {
 Vec2 ScaleOf(const GameObject& o) {
   const Vec3 s = o.LossyScale();
   const Vec3 e = o.Euler();
-  return {s.x * MirrorSign(e.y), s.y * MirrorSign(e.x)};
+  return {s.x * Foreshortening(e.y), s.y * Foreshortening(e.x)};
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize,
                            bool bold, int align, Color color) {
-  if (text.empty() || color.a == 0) return;
+  if (text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
   // its text, so it only breaks at newlines.

@@ -9,6 +9,7 @@ void FPS::Update() {
   if (t.unscaledTime <= _timer) return;
   // A zero-length frame has no rate to show.
   if (t.unscaledDeltaTime <= 0) return;
-  if (engine::Label* label = _fpsText.Get()) label->SetText(std::to_string(static_cast<int>(1.0f / t.unscaledDeltaTime)));
+  if (engine::Label* label = _fpsText.Get())
+    label->SetText(std::to_string(static_cast<int>(1.0f / t.unscaledDeltaTime)));
   _timer = static_cast<float>(t.unscaledTime) + _hudRefreshRate;
 }

@@ -9,9 +9,7 @@ class FPS : public engine::Behaviour {
  public:
   engine::Handle<engine::Label> _fpsText;
   float _hudRefreshRate = 0.1f;
+  float _timer = 0;  // unscaled time of the next refresh
 
   void Update() override;
-
- private:
-  float _timer = 0;
 };

@@ -79,8 +79,7 @@ engine::Label& HudText(GameObject& parent, const char* name, Vec2 at, float font
 void BuildLevelDisplays(engine::Engine& engine, GameObject& hud, LevelX* level) {
   GameObject& score = DirectorDisplay(engine, level, &LevelX::playerMoneyScore, "playerMoneyScore", {-300, 880},
                                       engine::TextAlign::Left);
-  GameObject& timer =
-      DirectorDisplay(engine, level, &LevelX::timer, "timer", {300, 880}, engine::TextAlign::Right);
+  GameObject& timer = DirectorDisplay(engine, level, &LevelX::timer, "timer", {300, 880}, engine::TextAlign::Right);
   // The counting and paying live on the HUD, which the director never hides: the displays go
   // dark during a boss fight, the clock and the payment must not.
   auto& bg = hud.AddComponent<YouWinBg>();
@@ -92,7 +91,9 @@ void BuildLevelDisplays(engine::Engine& engine, GameObject& hud, LevelX* level) 
 }
 
 void BuildCurrencies(GameObject& hud) {
-  HudText(hud, "MoneyText", {-300, 805}, 40, kCoinColor, engine::TextAlign::Left).gameObject().AddComponent<MoneyText>();
+  HudText(hud, "MoneyText", {-300, 805}, 40, kCoinColor, engine::TextAlign::Left)
+      .gameObject()
+      .AddComponent<MoneyText>();
   HudText(hud, "BCoinText", {300, 805}, 40, kGemColor, engine::TextAlign::Right).gameObject().AddComponent<BCoinText>();
 }
 
@@ -164,8 +165,8 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
     star.sides = 5;
     star.innerRatio = 0.45f;
     engine::AddImageObject(win, "StarSlot", at, {150, 150}, {70, 75, 110, 255}, kWinDisplayLayer).shape = star;
-    engine::Image& earned = engine::AddImageObject(win, "Star" + std::to_string(i + 1), at, {150, 150}, kCoinColor,
-                                                   kWinDisplayLayer + 1);
+    engine::Image& earned =
+        engine::AddImageObject(win, "Star" + std::to_string(i + 1), at, {150, 150}, kCoinColor, kWinDisplayLayer + 1);
     earned.shape = star;
     earned.gameObject().SetActive(false);
     *slots[i] = earned.gameObject().GetHandle();

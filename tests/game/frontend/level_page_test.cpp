@@ -1,5 +1,7 @@
 // The level page: which slots open, the button colours, the locked-slot alert and the new cycle.
 
+#include "game/scenes/level_page.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +16,6 @@
 #include "game/level/level_test_support.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
-#include "game/scenes/level_page.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST(LevelButtonColor, FollowsTheFlags) {
   for (const auto& c : cases) {
     LevelFinishTrueFalse = {};
     for (int slot = 1; slot <= c.passedUpTo; ++slot) LevelPassedFlag(slot) = true;
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(LevelButtonColor(slot), c.colours[slot - 1]) << c.what << ", slot " << slot;
+    for (int slot = 1; slot <= 8; ++slot)
+      EXPECT_EQ(LevelButtonColor(slot), c.colours[slot - 1]) << c.what << ", slot " << slot;
   }
   LevelFinishTrueFalse = {};
 }

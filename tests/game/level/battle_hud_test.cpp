@@ -1,0 +1,77 @@
+// The battle scene's HUD as the scene builds it: pause and resume through the buttons, the boss
+// health bar hidden until a boss comes, and the lose screen's retry playing the same slot again.
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/ui/widgets.h"
+#include "game/frontend/button_handler.h"
+#include "game/level/health_bar.h"
+#include "game/level/level_test_support.h"
+#include "game/level/level_x.h"
+#include "game/level/pause_button.h"
+#include "game/level/you_win_bg.h"
+#include "game/player/pl_destroy.h"
+#include "game/scenes/scene_catalog.h"
+#include "game/state/level_finish_true_false.h"
+
+namespace {
+
+class BattleHudTest : public leveltest::LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    game::RegisterScenes(engine);
+    ButtonHandler::ChooseLevel(2);
+    engine.LoadScene("Scenes/Game");
+    Frames(2);
+  }
+  engine::Button& ButtonNamed(const char* name) { return *engine.Find(name)->GetComponent<engine::Button>(); }
+};
+
+TEST_F(BattleHudTest, PauseAndResumeButtons) {
+  Seconds(2);
+  const int before = YouWinBg::gameTimer;
+  Tap(ButtonNamed("PauseButton"));
+  EXPECT_EQ(engine.time.timeScale, 0);
+  EXPECT_TRUE(PauseButton::pauseUnPauseGame);
+  Frames(200);
+  EXPECT_EQ(YouWinBg::gameTimer, before);
+  Tap(ButtonNamed("ResumeButton"));
+  EXPECT_EQ(engine.time.timeScale, 1);
+  EXPECT_EQ(engine.Find("PauseBackground"), nullptr) << "the overlay is hidden again";
+  Seconds(1);
+  EXPECT_EQ(YouWinBg::gameTimer, before + 1);
+}
+
+TEST_F(BattleHudTest, BossHealthBarWaitsForTheBossPanel) {
+  LevelX* level = LevelX::instance.Get();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* panel = level->gameBossUniversalCanvas.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(HealthBar::instance.Get(), nullptr);
+  panel->SetActive(true);
+  ASSERT_NE(HealthBar::instance.Get(), nullptr);
+  HealthBar::instance->SetMaxHealth(800);
+  HealthBar::instance->SetHealth(200);
+  EXPECT_EQ(HealthBar::instance->slider->maxValue, 800);
+  EXPECT_EQ(HealthBar::instance->slider->value, 200);
+}
+
+TEST_F(BattleHudTest, RetryOnTheLoseScreenPlaysTheSameSlotAgain) {
+  Seconds(3);
+  LevelX* first = LevelX::instance.Get();
+  PlDestroy* ship = engine.FindComponent<PlDestroy>();
+  ASSERT_NE(ship, nullptr);
+  ship->youLoseScene->SetActive(true);
+  Frames(1);
+  Tap(ButtonNamed("RetryButton"));
+  Frames(1);
+  EXPECT_NE(LevelX::instance.Get(), first) << "a fresh level scene";
+  EXPECT_EQ(LevelFinishTrueFalse.levelNumber, 2);
+  EXPECT_EQ(LevelFinishTrueFalse.levelXStorage, 2);
+  EXPECT_EQ(YouWinBg::gameTimer, 0);
+}
+
+}  // namespace
