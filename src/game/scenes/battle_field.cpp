@@ -8,11 +8,6 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/game_tips.h"
-#include "game/frontend/sound_attach_to_button.h"
-#include "game/frontend/sound_manager.h"
 #include "game/level/game_boss_placeholder.h"
 #include "game/level/level_x.h"
 #include "game/scenes/field_layout.h"
@@ -33,7 +28,6 @@ constexpr float kEdgeLength = 60.0f;  // the side edges reach far past the scree
 // Banners and overlays are drawn above the field's own widgets.
 constexpr int kBannerLayer = 20;
 constexpr int kWinLayer = 40;
-constexpr int kAlertBannerLayer = 60;
 
 GameObject& Edge(engine::Engine& engine, const char* name, std::string_view tag, Vec2 centre, Vec2 size) {
   GameObject& o = engine.CreateObject(name);
@@ -195,60 +189,16 @@ void BuildLevelDirector(engine::Engine& engine) {
   BuildWinScreen(engine, level);
 }
 
-void BuildSound(engine::Engine& engine) {
-  GameObject& sound = engine.CreateObject("SoundManager");
-  sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
-  sound.AddComponent<SoundManager>();
-  engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
-}
-
-void BuildAlertBanner(engine::Engine& engine) {
-  GameObject& banner = engine.CreateObject("GameAlerts");
-  banner.SetPosition({0, 560});
-  GameAlerts& alerts = banner.AddComponent<GameAlerts>();
-  auto flourish = [&](const char* name) -> GameObject& {
-    GameObject& f = banner.AddChild(name);
-    engine::Image& img = f.AddComponent<engine::Image>();
-    img.size = {1000, 170};
-    img.color = {20, 24, 60, 230};
-    img.shape.outlineWidth = 0.03f;
-    img.shape.outline = {255, 200, 80, 255};
-    img.layer = kAlertBannerLayer;
-    f.SetActive(false);
-    return f;
-  };
-  alerts.alertStart = flourish("alertStart").GetHandle();
-  alerts.alertEnd = flourish("alertEnd").GetHandle();
-  GameObject& text = banner.AddChild("GameAlertText");
-  engine::Label& l = text.AddComponent<engine::Label>();
-  l.size = {940, 150};
-  l.fontSize = 44;
-  l.layer = kAlertBannerLayer + 1;
-  text.AddComponent<GameAlertText>();
-  text.SetLocalEuler({0, 90, 0});  // edge-on until a message comes
-  alerts.middleText = text.GetHandle();
-}
-
-void BuildTips(engine::Engine& engine) {
-  GameObject& tips = engine.CreateObject("GameTips");
-  tips.SetPosition({0, -600});
-  engine::Label& l = tips.AddComponent<engine::Label>();
-  l.size = {960, 120};
-  l.fontSize = 38;
-  l.color = {200, 215, 255, 220};
-  tips.AddComponent<GameTips>();
-}
-
 }  // namespace
 
 void BuildBattleField(engine::Engine& engine) {
   engine.camera.orthographicSize = field::kCameraSize;
   BuildBackdrop(engine);
   BuildEdges(engine);
-  BuildSound(engine);
+  BuildSoundObjects(engine);
   BuildLevelDirector(engine);
   BuildAlertBanner(engine);
-  BuildTips(engine);
+  BuildTipsLabel(engine, {0, -600});
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 void BuildMainScene(engine::Engine& engine) {
   // First, so the save is in the statics before any menu behaviour's first frame reads them.
   engine.CreateObject("SaveManager").AddComponent<SaveManager>();
+  BuildSoundObjects(engine);
+  BuildAlertBanner(engine);
   engine::GameObject& menu = engine.CreateObject("MainMenu");
   menu.AddComponent<MainMenuSc>();
   engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);

@@ -1,0 +1,64 @@
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/ui/widgets.h"
+#include "game/frontend/game_alert_text.h"
+#include "game/frontend/game_alerts.h"
+#include "game/frontend/game_tips.h"
+#include "game/frontend/sound_attach_to_button.h"
+#include "game/frontend/sound_manager.h"
+#include "game/scenes/scene_builders.h"
+
+namespace game {
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+// The alert banner is drawn above every page and overlay of a scene.
+constexpr int kAlertBannerLayer = 60;
+}  // namespace
+
+void BuildSoundObjects(engine::Engine& engine) {
+  GameObject& sound = engine.CreateObject("SoundManager");
+  sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
+  sound.AddComponent<SoundManager>();
+  engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
+}
+
+void BuildAlertBanner(engine::Engine& engine) {
+  GameObject& banner = engine.CreateObject("GameAlerts");
+  banner.SetPosition({0, 560});
+  GameAlerts& alerts = banner.AddComponent<GameAlerts>();
+  auto flourish = [&](const char* name) -> GameObject& {
+    GameObject& f = banner.AddChild(name);
+    engine::Image& img = f.AddComponent<engine::Image>();
+    img.size = {1000, 170};
+    img.color = {20, 24, 60, 230};
+    img.shape.outlineWidth = 0.03f;
+    img.shape.outline = {255, 200, 80, 255};
+    img.layer = kAlertBannerLayer;
+    f.SetActive(false);
+    return f;
+  };
+  alerts.alertStart = flourish("alertStart").GetHandle();
+  alerts.alertEnd = flourish("alertEnd").GetHandle();
+  GameObject& text = banner.AddChild("GameAlertText");
+  engine::Label& l = text.AddComponent<engine::Label>();
+  l.size = {940, 150};
+  l.fontSize = 44;
+  l.layer = kAlertBannerLayer + 1;
+  text.AddComponent<GameAlertText>();
+  text.SetLocalEuler({0, 90, 0});  // edge-on until a message comes
+  alerts.middleText = text.GetHandle();
+}
+
+void BuildTipsLabel(engine::Engine& engine, Vec2 at) {
+  GameObject& tips = engine.CreateObject("GameTips");
+  tips.SetPosition(at);
+  engine::Label& l = tips.AddComponent<engine::Label>();
+  l.size = {960, 120};
+  l.fontSize = 38;
+  l.color = {200, 215, 255, 220};
+  tips.AddComponent<GameTips>();
+}
+
+}  // namespace game
