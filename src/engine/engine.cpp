@@ -57,17 +57,20 @@ GameObject& Engine::Spawn(const Template& t, Vec3 position, Vec3 euler, GameObje
   obj.SetPosition(position);
   obj.SetEuler(euler);
   --constructionDepth_;
-  if (constructionDepth_ == 0) {
-    std::vector<GameObject*> built = std::move(awaitingAwake_);
-    awaitingAwake_.clear();
-    for (GameObject* o : built) o->constructed_ = true;
-    for (GameObject* o : built)
-      if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
-    for (GameObject* o : built)
-      if (!o->destroyed_)
-        for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
-  }
+  if (constructionDepth_ == 0) FinishConstruction();
   return obj;
+}
+
+// Everything built since the outermost spawn or scene build began wakes now, in creation order.
+void Engine::FinishConstruction() {
+  std::vector<GameObject*> built = std::move(awaitingAwake_);
+  awaitingAwake_.clear();
+  for (GameObject* o : built) o->constructed_ = true;
+  for (GameObject* o : built)
+    if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
+  for (GameObject* o : built)
+    if (!o->destroyed_)
+      for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
 }
 
 // Wakes the behaviours of one object (not its children: they are in the same batch).
@@ -249,14 +252,7 @@ void Engine::ApplySceneLoad() {
   ++constructionDepth_;
   (*builder)(*this);
   --constructionDepth_;
-  std::vector<GameObject*> built = std::move(awaitingAwake_);
-  awaitingAwake_.clear();
-  for (GameObject* o : built) o->constructed_ = true;
-  for (GameObject* o : built)
-    if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
-  for (GameObject* o : built)
-    if (!o->destroyed_)
-      for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  FinishConstruction();
 }
 
 // ---- Frame ----

@@ -96,6 +96,7 @@ class Engine {
   void DestroyNow(GameObject& obj);
   void ApplySceneLoad();
   void AwakeTree(GameObject& obj);
+  void FinishConstruction();
   void QueueStart(Behaviour* b);
   void OnObjectActivated(GameObject& obj);
   void OnObjectDeactivated(GameObject& obj);
