@@ -336,8 +336,9 @@ void Engine::Frame(double unscaledDt) {
   time.unscaledTime += unscaledDt;
   time.time += static_cast<double>(time.deltaTime);
 
-  // Input: services that run on real time, then button presses.
+  // Input: services that run on real time, a scripted player, then button presses.
   services.advertising->Tick(unscaledDt);
+  if (onInput) onInput(*this);
   ui_->ProcessInput(*this);
 
   RunPendingStarts();

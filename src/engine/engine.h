@@ -84,6 +84,9 @@ class Engine {
 
   // Drawing hook: called at the end of every frame (the backend draws here).
   std::function<void(Engine&)> onDraw;
+  // Input hook: called at the start of every frame, after the backend has written `input` and
+  // before anything reads it, so a scripted player (a test, a built-in pilot) has the last word.
+  std::function<void(Engine&)> onInput;
   // Asked by the game to quit (the backend's loop reads it).
   bool quitRequested = false;
 

@@ -1,6 +1,8 @@
 #pragma once
 // WatchAd: the second-life button of the battle scene.
 
+#include <string_view>
+
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
@@ -9,6 +11,8 @@
 class WatchAd : public engine::Behaviour {
  public:
   static inline bool stopDeathCountdown = false;
+  // The button's object, which the built-in pilot looks for on screen.
+  static constexpr std::string_view kButtonName = "StayAliveButton";
 
   engine::Handle<engine::GameObject> stayAliveText;
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "game/daily/watch_ad.h"
 #include "game/scenes/field_layout.h"
 #include "game/state/tags.h"
 
@@ -20,26 +19,29 @@ constexpr float kShipRadius = 0.5f;
 constexpr float kReachX = field::kHalfWidth - 0.75f;
 constexpr float kLowestY = -9.0f;
 constexpr float kHighestY = -4.0f;
-constexpr float kRestY = -8.0f;
+constexpr float kRestY = -8.0f;  // low, where there is most time to see things coming
 constexpr float kGridStep = 0.25f;
 constexpr float kRowStep = 1.0f;
 constexpr float kHorizon = 0.6f;  // seconds looked ahead
-constexpr float kLookStep = 0.1f;
 constexpr float kTeleportJump = 3.0f;  // a move this long in one frame is a jump, not a speed
 constexpr float kUnknownSpeedRoom = 0.8f;  // extra room around things not yet seen moving
 constexpr float kCloseShot = 4.0f;         // popping a fan bubble nearer than this throws the fan at the ship
 constexpr float kFanBubbleRadius = 0.45f;  // only the smallest bubbles throw fans
 constexpr float kUnsafe = -1e6f;
+constexpr float kFreeStep = 2.0f;     // the drag's step per frame
+constexpr float kSpeedProbe = 0.3f;   // a shorter drag tells nothing of the ship's speed
 
-// Things that hinder the ship, and how much room each is given: a stun leaves it helpless.
+// Things that hinder the ship: the room each is given and what running into one costs. A stun
+// leaves the ship helpless under whatever falls next.
 struct Hindrance {
   std::string_view tag;
   float margin;
+  float cost;
 };
-constexpr std::array<Hindrance, 4> kHindrances{{{tags::kLightning, 0.5f},
-                                                {tags::kGlueSplash, 0.35f},
-                                                {tags::kPinkProjectile, 0.15f},
-                                                {tags::kCancelShockWave, 0.0f}}};
+constexpr std::array<Hindrance, 4> kHindrances{{{tags::kLightning, 0.4f, 400},
+                                                {tags::kGlueSplash, 0.3f, 250},
+                                                {tags::kPinkProjectile, 0.1f, 60},
+                                                {tags::kCancelShockWave, 0.0f, 20}}};
 constexpr std::array<std::string_view, 3> kFanBubbles{tags::kLightningBubble, tags::kOrangeEnemy, tags::kPinkEnemy};
 
 bool IsTarget(std::string_view tag) {
@@ -53,33 +55,39 @@ float SeenRadius(const engine::GameObject& o) {
   return std::max(half.x, half.y);
 }
 
-// The smallest gap between the ship at `spot` and anything over the next moments.
-float Clearance(Vec2 spot, const std::vector<Autopilot::Sighting>& seen) {
-  float gap = 1e9f;
-  for (const auto& s : seen)
-    for (float t = 0; t <= kHorizon + 1e-4f; t += kLookStep) {
-      const Vec2 at = s.position + s.velocity * t;
-      // Sooner is worse: later moments count with a growing allowance.
-      gap = std::min(gap, (at - spot).Length() - s.radius - kShipRadius - s.margin + t * 0.5f);
-    }
-  return gap;
+// The smallest gap between the ship at `spot` and one thing over the next moments, taken at the
+// closest approach of its straight course (a fast shot would jump past sampled moments).
+float Gap(Vec2 spot, const Autopilot::Sighting& s) {
+  const float room = s.radius + kShipRadius + s.margin;
+  const Vec2 rel = s.position - spot;
+  const float speed2 = s.velocity.x * s.velocity.x + s.velocity.y * s.velocity.y;
+  float t = 0;
+  if (speed2 > 1e-6f) t = std::clamp(-(rel.x * s.velocity.x + rel.y * s.velocity.y) / speed2, 0.0f, kHorizon);
+  // Sooner is worse: a later approach counts with a growing allowance.
+  const float later = (rel + s.velocity * t).Length() - room + t * 0.5f;
+  return std::min(rel.Length() - room, later);
 }
 
-// Whether the straight drag from `from` to `to` crosses anything as it is now.
-bool PathClear(Vec2 from, Vec2 to, const std::vector<Autopilot::Sighting>& seen) {
+// Whether the drag from `from` to `to` at `speed` units per second meets anything lethal on
+// the way, where it will be by then.
+bool PathClear(Vec2 from, Vec2 to, float speed, const std::vector<Autopilot::Sighting>& seen) {
   const Vec2 d = to - from;
-  const int steps = std::max(1, static_cast<int>(d.Length() / 0.3f));
+  const float length = d.Length();
+  if (length < 1e-3f) return true;
+  if (speed <= 0) return false;
+  const int steps = std::max(1, static_cast<int>(length / 0.3f));
   for (int i = 1; i <= steps; ++i) {
-    const Vec2 p = from + d * (static_cast<float>(i) / static_cast<float>(steps));
+    const float part = static_cast<float>(i) / static_cast<float>(steps);
+    const Vec2 p = from + d * part;
+    const float t = length * part / speed;
     for (const auto& s : seen)
-      if ((s.position - p).Length() < s.radius + kShipRadius) return false;
+      if (s.lethal && (s.position + s.velocity * t - p).Length() < s.radius + kShipRadius) return false;
   }
   return true;
 }
 
-// Worth of firing from `spot`. Shots hit the lowest bubble in the column above; bubbles that
-// fall past come back from the top, so the best shots are the far ones, and a fan bubble
-// popped close by throws its fan at the ship.
+// Worth of firing from `spot`. Shots hit the lowest bubble in the column above, the sooner the
+// better; but a fan bubble popped close by throws its fan at the ship.
 float AimWorth(Vec2 spot, const std::vector<Autopilot::Sighting>& seen) {
   const Autopilot::Sighting* lowest = nullptr;
   for (const auto& s : seen) {
@@ -98,15 +106,25 @@ float CornerCost(Vec2 spot) { return std::max(0.0f, std::abs(spot.x) - 3.5f); }
 
 }  // namespace
 
-Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen) {
+Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float shipSpeed) {
   Vec2 bestSpot = ship;
-  float bestScore = kUnsafe * 2;
+  float bestScore = 4 * kUnsafe;
   for (float y = kLowestY; y <= kHighestY + 1e-4f; y += kRowStep)
     for (float x = -kReachX; x <= kReachX + 1e-4f; x += kGridStep) {
       const Vec2 spot{x, y};
-      const float gap = Clearance(spot, seen);
-      float score = gap < 0 ? kUnsafe + gap : -3.0f * std::max(0.0f, 1.5f - gap);
-      if (!PathClear(ship, spot, seen)) score += kUnsafe / 2;
+      float lethalGap = 1e9f;
+      float score = 0;
+      for (const Sighting& s : seen) {
+        const float gap = Gap(spot, s);
+        if (s.lethal) {
+          lethalGap = std::min(lethalGap, gap);
+        } else if (gap < 0) {
+          score -= s.cost;
+        }
+      }
+      // Among spots that all end the run, the one that holds out longest.
+      score += lethalGap < 0 ? kUnsafe + 1000 * lethalGap : -3.0f * std::max(0.0f, 1.5f - lethalGap);
+      if (!PathClear(ship, spot, shipSpeed, seen)) score += 2 * kUnsafe;
       score += AimWorth(spot, seen);
       score -= 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
       if (score > bestScore) {
@@ -122,7 +140,7 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
   const std::uint64_t frame = e.time.frameCount;
   const float dt = e.time.deltaTime;
   std::vector<Sighting> seen;
-  auto see = [&](std::string_view tag, bool target, float margin) {
+  auto see = [&](std::string_view tag, bool target, float margin, float cost) {
     const bool fanColour = std::find(kFanBubbles.begin(), kFanBubbles.end(), tag) != kFanBubbles.end();
     for (engine::GameObject* o : e.FindAllWithTag(tag)) {
       const Vec2 p = o->Position().XY();
@@ -135,15 +153,32 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
       }
       track.frame = frame;
       Sighting s{p, track.Velocity(dt), SeenRadius(*o), target, margin};
+      s.lethal = cost == 0;
+      s.cost = cost;
       s.bursts = fanColour && s.radius <= kFanBubbleRadius;
       if (track.seen < 3) s.radius += kUnknownSpeedRoom;
       seen.push_back(s);
     }
   };
-  for (std::string_view tag : tags::kTagsThatDestroyPlayer) see(tag, IsTarget(tag), 0.1f);
-  for (const Hindrance& h : kHindrances) see(h.tag, false, h.margin);
+  for (std::string_view tag : tags::kTagsThatDestroyPlayer) see(tag, IsTarget(tag), 0.1f, 0);
+  for (const Hindrance& h : kHindrances) see(h.tag, false, h.margin, h.cost);
   std::erase_if(tracks_, [frame](const auto& kv) { return kv.second.frame != frame; });
   return seen;
+}
+
+// Glue slows the ship and lightning stops it: the pilot feels it in how far the ship followed
+// the finger last frame.
+void Autopilot::EstimateSpeed(Vec2 ship) {
+  const float dt = engine().time.deltaTime;
+  if (dt <= 0) return;
+  const float wanted = std::min((lastSpot_ - lastShip_).Length(), kFreeStep);
+  if (wanted < kSpeedProbe) {
+    // Nothing learnt: trust the ship a little more each frame, fully again within a second.
+    shipSpeed_ = std::min(kFreeSpeed, shipSpeed_ + kFreeSpeed * dt);
+    return;
+  }
+  const float moved = (ship - lastShip_).Length();
+  shipSpeed_ = (moved >= wanted * 0.9f ? kFreeStep : moved) / dt;
 }
 
 Vec2 Autopilot::Track::Velocity(float frameTime) const {
@@ -155,7 +190,7 @@ Vec2 Autopilot::Track::Velocity(float frameTime) const {
 // Lift the finger, tap the button, then take the ship again.
 bool Autopilot::TapOfferButton() {
   engine::Engine& e = engine();
-  engine::GameObject* button = e.Find("StayAliveButton");
+  engine::GameObject* button = e.Find(WatchAd::kButtonName);
   if (!button && tapStep_ == 0) return false;
   const engine::InputState& in = e.input;
   switch (tapStep_) {
@@ -184,7 +219,15 @@ bool Autopilot::TapOfferButton() {
   return true;
 }
 
-void Autopilot::LateUpdate() {
+void Autopilot::Awake() {
+  engine().onInput = [pilot = engine::GameObject::HandleOf(this)](engine::Engine&) {
+    if (Autopilot* p = pilot.Get()) p->Drive();
+  };
+}
+
+void Autopilot::OnDestroy() { engine().onInput = nullptr; }
+
+void Autopilot::Drive() {
   if (TapOfferButton()) {
     Publish();
     return;
@@ -194,12 +237,10 @@ void Autopilot::LateUpdate() {
   if (!ship) return;
   const Vec2 at = ship->Position().XY();
   const std::vector<Sighting> seen = Look();
-  const Vec2 spot = holding_ ? ChooseSpot(at, seen) : at;
-  if (std::getenv("PILOT_DEBUG")) {
-    std::fprintf(stderr, "f%llu ship %.2f %.2f -> %.2f %.2f gap %.2f |", (unsigned long long)e.time.frameCount, at.x, at.y, spot.x, spot.y, Clearance(spot, seen));
-    for (const auto& s : seen) if ((s.position - at).Length() < 4) std::fprintf(stderr, " (%.2f %.2f v %.1f %.1f r %.2f)", s.position.x, s.position.y, s.velocity.x, s.velocity.y, s.radius);
-    std::fprintf(stderr, "\n");
-  }
+  EstimateSpeed(at);
+  const Vec2 spot = holding_ ? ChooseSpot(at, seen, shipSpeed_) : at;
+  lastShip_ = at;
+  lastSpot_ = spot;
   const Vec2 screen = e.camera.WorldToScreenPoint(spot + kGrabOffset, e.input.screenWidth, e.input.screenHeight);
   if (!holding_) {
     touches_.Down(kFinger, screen);

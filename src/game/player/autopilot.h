@@ -3,8 +3,8 @@
 // would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
 // away from anything harmful, and taps the second-life button when it is offered.
 //
-// It writes the touch for the next frame at the end of each frame, so a headless run replays
-// exactly; the frame after a decision is the one that sees the finger.
+// It writes its touch through the engine's input hook at the start of every frame, after the
+// backend's own input and before anything reads it; a headless run replays exactly.
 
 #include <cstdint>
 #include <map>
@@ -20,7 +20,8 @@ class Autopilot : public engine::Behaviour {
   // Where the finger rests relative to the ship (below it, so the ship stays in view).
   static constexpr engine::Vec2 kGrabOffset{0, -0.5f};
 
-  void LateUpdate() override;
+  void Awake() override;
+  void OnDestroy() override;
 
   // What the pilot knows of one thing on screen.
   struct Sighting {
@@ -29,10 +30,14 @@ class Autopilot : public engine::Behaviour {
     float radius = 0.5f;
     bool target = false;    // a bubble or boss worth shooting
     float margin = 0.1f;    // extra room wanted around it
+    bool lethal = true;     // touching it ends the run
+    float cost = 0;         // what touching it costs when it only hinders
     bool bursts = false;    // a small bubble that throws a fan when it pops
   };
-  // The ship position the pilot steers toward, given what it sees.
-  static engine::Vec2 ChooseSpot(engine::Vec2 ship, const std::vector<Sighting>& seen);
+  // The ship position the pilot steers toward, given what it sees and how fast the ship
+  // follows the finger (units per second).
+  static engine::Vec2 ChooseSpot(engine::Vec2 ship, const std::vector<Sighting>& seen, float shipSpeed = kFreeSpeed);
+  static constexpr float kFreeSpeed = 120;
 
  private:
   // Where an object was over the last frames; its speed is read over several of them, since
@@ -44,6 +49,8 @@ class Autopilot : public engine::Behaviour {
     std::uint64_t frame = 0;
     engine::Vec2 Velocity(float frameTime) const;
   };
+  void Drive();
+  void EstimateSpeed(engine::Vec2 ship);
   std::vector<Sighting> Look();
   bool TapOfferButton();
   void Publish();
@@ -51,5 +58,8 @@ class Autopilot : public engine::Behaviour {
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;
   bool holding_ = false;
+  engine::Vec2 lastShip_;
+  engine::Vec2 lastSpot_;
+  float shipSpeed_ = kFreeSpeed;
   int tapStep_ = 0;
 };

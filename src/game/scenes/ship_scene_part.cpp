@@ -9,6 +9,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/dev_options.h"
 #include "game/frontend/go_back_main_scene.h"
+#include "game/frontend/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/player/autopilot.h"
 #include "game/player/keyboard_contols.h"
@@ -51,7 +52,8 @@ GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship,
 GameObject& BuildLoseScreen(engine::Engine& e) {
   GameObject& root = e.CreateObject("YouLoseScene");
   engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, 150}, kLoseLayer);
-  engine::AddImageObject(root, "Panel", {0, 120}, {860, 640}, {40, 30, 70, 235}, kLoseLayer + 1);
+  // Room below the menu button for the retry button.
+  engine::AddImageObject(root, "Panel", {0, 40}, {860, 800}, {40, 30, 70, 235}, kLoseLayer + 1);
   engine::AddLabelObject(root, "Title", "Game Over", {0, 300}, 110, kLoseLayer + 2, {255, 120, 120, 255}, true);
   engine::AddLabelObject(root, "Hint", "Your ship was destroyed.", {0, 160}, 48, kLoseLayer + 2);
   engine::Button& back =
@@ -73,7 +75,7 @@ GameObject& BuildStayAliveOffer(engine::Engine& e) {
   engine::Label& countdown =
       engine::AddLabelObject(root, "StayAliveTimer", StayAliveText(5), {0, 190}, 64, kOfferLayer + 2);
   countdown.gameObject().AddComponent<StayAliveTimerText>();
-  engine::Button& watch = engine::AddButtonObject(root, "StayAliveButton", "Watch advert", {0, -40}, {600, 170},
+  engine::Button& watch = engine::AddButtonObject(root, std::string(WatchAd::kButtonName), "Watch advert", {0, -40}, {600, 170},
                                                   {80, 200, 120, 255}, kOfferLayer + 2);
   auto& watchAd = watch.gameObject().AddComponent<WatchAd>();
   watchAd.stayAliveText = root.GetHandle();
@@ -110,6 +112,9 @@ void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) 
     skills.*b.field = button.gameObject().GetHandle();
     button.AddListener([h = HandleTo(skills), press = b.press] {
       if (ActivateSkill* s = h.Get()) (s->*press)();
+    });
+    button.AddListener([] {
+      if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayUseSkillSound();
     });
   }
 }

@@ -28,7 +28,6 @@ class AutopilotTest : public shiptest::ShipTest {
   void SetUp() override {
     ShipTest::SetUp();
     game::devOptions.autoplay = true;
-    driveTouches = false;
     Load();
   }
 };

@@ -75,6 +75,8 @@ struct EffectCase {
   double seconds;
   bool (*hindered)();
 };
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.kind; }
+
 
 bool Glued() { return PlDestroy::glueDetected; }
 bool Stunned() { return !PlDestroy::playerCanMove; }
@@ -139,6 +141,8 @@ struct ImmunityCase {
   bool PlayerStatsRecord::*playerFlag;
   bool LevelFinishTrueFalseRecord::*levelFlag;
 };
+void PrintTo(const ImmunityCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ImmunityTest : public DamageTest, public ::testing::WithParamInterface<ImmunityCase> {};
 

@@ -48,6 +48,8 @@ struct DragCase {
   bool glued;
   float step;  // the most the ship may move in one frame
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DragCapTest : public MovementTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -122,6 +124,8 @@ struct KeyCase {
   bool glued;
   Vec2 velocity;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 
 class KeyboardTest : public MovementTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -35,7 +35,7 @@ class OfferTest : public ShipTest {
   std::string Countdown() { return engine.Find("StayAliveTimer")->GetComponent<engine::Label>()->text; }
   // Taps the advert button with a finger, as a player would.
   void TapAdvertButton() {
-    const Vec2 c = engine.Find("StayAliveButton")->Position().XY();
+    const Vec2 c = engine.Find(WatchAd::kButtonName)->Position().XY();
     const Vec2 screen{c.x + engine.input.screenWidth * 0.5f, c.y + engine.input.screenHeight * 0.5f};
     touches.Down(0, screen);
     Frames(1);

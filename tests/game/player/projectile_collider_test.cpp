@@ -20,6 +20,8 @@ struct TargetCase {
   Vec2 size;  // circle: radius in x; box: width and height
   Vec2 velocity;
 };
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PassThroughTest : public shiptest::ShipTest, public ::testing::WithParamInterface<TargetCase> {};
 

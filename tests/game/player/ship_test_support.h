@@ -98,7 +98,7 @@ class ShipTest : public ::testing::Test {
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      if (driveTouches) touches.Publish(engine.input);
+      touches.Publish(engine.input);
       engine.Frame(kFrame);
     }
   }
@@ -125,7 +125,6 @@ class ShipTest : public ::testing::Test {
   FakeAdvertising* ads = nullptr;
   engine::RecordingAudioDevice* audio = nullptr;
   engine::TouchTracker touches;
-  bool driveTouches = true;  // false when the game's own pilot holds the finger
 };
 
 }  // namespace shiptest

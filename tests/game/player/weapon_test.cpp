@@ -40,6 +40,8 @@ struct BandCase {
   int level;
   std::vector<std::string> spawned;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << "level " << c.level; }
+
 
 class VolleyTableTest : public WeaponTest, public ::testing::WithParamInterface<BandCase> {};
 
@@ -77,6 +79,8 @@ struct FlightCase {
   int level;
   std::vector<std::pair<int, Launch>> launches;  // projectile number, launch
 };
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << "level " << c.level; }
+
 
 class FlightTableTest : public WeaponTest, public ::testing::WithParamInterface<FlightCase> {};
 
@@ -234,6 +238,8 @@ struct ImpactCase {
   std::string_view tag;
   bool stops;
 };
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << c.tag; }
+
 
 class ImpactTest : public WeaponTest, public ::testing::WithParamInterface<ImpactCase> {};
 
