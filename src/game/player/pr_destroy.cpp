@@ -20,5 +20,3 @@ void PrDestroy::OnTriggerStay(engine::Collider& other) {
   if (colliderOnOff) colliderOnOff->Toggle();
   engine().Destroy(gameObject(), kTopEdgeDelay);
 }
-
-void PrExplosionDestroy::Awake() { engine().Destroy(gameObject(), kLifetime); }

@@ -22,10 +22,3 @@ class PrDestroy : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
 };
-
-// PrExplosionDestroy: removes the impact effect shortly after it appears.
-class PrExplosionDestroy : public engine::Behaviour {
- public:
-  static constexpr double kLifetime = 0.4;
-  void Awake() override;
-};

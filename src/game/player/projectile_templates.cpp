@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "game/player/poison_projectile_move.h"
 #include "game/player/pr_destroy.h"
+#include "game/player/pr_explosion_destroy.h"
 #include "game/state/tags.h"
 
 namespace {

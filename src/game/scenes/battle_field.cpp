@@ -40,8 +40,9 @@ GameObject& Edge(engine::Engine& engine, const char* name, std::string_view tag,
 void BuildEdges(engine::Engine& engine) {
   const float w = field::kHalfWidth, t = kEdgeThickness;
   // Bubbles turn at the top of the screen and are pushed back at its sides; they fall out of
-  // sight before they return to the spawn line.
-  Edge(engine, "TopEdge", tags::kTopEnemyVelocityDown, {0, field::kTopEdgeY + t / 2}, {2 * w, t});
+  // sight before they return to the spawn line. The top edge is as wide as the bottom one, so a
+  // bubble split off beyond a side edge still turns down and comes back instead of rising forever.
+  Edge(engine, "TopEdge", tags::kTopEnemyVelocityDown, {0, field::kTopEdgeY + t / 2}, {field::kBottomEdgeWidth, t});
   Edge(engine, "LeftEdge", tags::kLeftEnemyColPushRight, {-w - t / 2, 0}, {t, kEdgeLength});
   Edge(engine, "RightEdge", tags::kRightEnemyColPushLeft, {w + t / 2, 0}, {t, kEdgeLength});
   Edge(engine, "BottomEdge", tags::kBottomEnemyTeleportUp, {0, field::kBottomEdgeY - t / 2},

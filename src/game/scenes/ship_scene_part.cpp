@@ -136,7 +136,7 @@ void BuildShip(engine::Engine& engine) {
   ship.SetPosition({0, field::kShipStartY});
 
   auto& destroy = ship.AddComponent<PlDestroy>();
-  // Part 6.3 picks the skin in use; until then skin 1 flies.
+  // The skins page will pick the skin in use; until then skin 1 flies.
   constexpr int kActiveSkin = 1;
   for (int skin = 1; skin <= ship_look::kSkinCount; ++skin)
     destroy.playerTypes[static_cast<std::size_t>(skin - 1)] =

@@ -169,3 +169,33 @@ TEST_F(BattleSceneTest, TheHeadlessLevelRunLogsTheFirstWaveTheSameWayEveryTime) 
 }
 
 }  // namespace
+
+namespace {
+
+class FieldEdgesTest : public BattleSceneTest {};
+
+// A split near a side edge can put a child past that edge; it must still come back.
+TEST_F(FieldEdgesTest, ABubbleBeyondASideEdgeStillTurnsDownAndReturnsToTheField) {
+  engine.LoadScene("Scenes/Game");  // slot 0: the director never gets past the boss slot
+  engine.Frame(1.0 / 60);
+  engine::GameObject& bubble = engine.CreateObject("stray");
+  bubble.tag = std::string(tags::kGoldEnemy);
+  bubble.SetPosition({7.9f, 8.0f});
+  bubble.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.4f, 0.4f});
+  bubble.AddComponent<engine::Rigidbody>().SetVelocity({1.6f, 5.0f});
+  struct TopTurn : engine::Behaviour {
+    bool turned = false;
+    void OnTriggerEnter(engine::Collider& other) override {
+      if (other.gameObject().tag == tags::kTopEnemyVelocityDown) {
+        turned = true;
+        gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({1.6f, -3.0f});
+      }
+    }
+  };
+  auto& turn = bubble.AddComponent<TopTurn>();
+  for (int i = 0; i < 120 && !turn.turned; ++i) engine.Frame(1.0 / 60);
+  EXPECT_TRUE(turn.turned) << "a bubble at x = " << bubble.Position().x << " rose past the top edge";
+  EXPECT_LT(bubble.Position().y, 13.0f);
+}
+
+}  // namespace

@@ -23,6 +23,17 @@ TEST(AutopilotChoice, GoesUnderTheBubbleItCanShoot) {
   EXPECT_NEAR(spot.x, 3, 0.75f * 0.8f);
 }
 
+TEST(AutopilotChoice, NeverDragsTheShipThroughABubble) {
+  const Vec2 ship{-3, -8};
+  const Sighting blocker{{0, -8.5f}, {0, 0}, 0.55f, true};
+  const std::vector<Sighting> seen{blocker, {{3, 5}, {0, 0}, 0.75f, true}};
+  for (float speed : {Autopilot::kFreeSpeed, 12.0f}) {
+    const Vec2 spot = Autopilot::ChooseSpot(ship, seen, speed);
+    for (float part = 0; part <= 1.0f; part += 0.02f)
+      EXPECT_GT((ship + (spot - ship) * part - blocker.position).Length(), blocker.radius + 0.45f) << "speed " << speed;
+  }
+}
+
 class AutopilotTest : public shiptest::ShipTest {
  protected:
   void SetUp() override {

@@ -6,6 +6,7 @@
 
 #include "game/player/player_shoot.h"
 #include "game/player/pr_destroy.h"
+#include "game/player/pr_explosion_destroy.h"
 #include "game/player/projectile_move.h"
 #include "game/player/projectile_templates.h"
 #include "game/state/player_stats.h"
