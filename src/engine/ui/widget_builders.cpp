@@ -1,5 +1,7 @@
 #include "engine/ui/widget_builders.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/ui/widgets.h"
 
@@ -45,7 +47,10 @@ Button& AddButtonObject(GameObject& parent, const std::string& name, const std::
   if (!caption.empty()) {
     auto& label = o.AddComponent<Label>(caption);
     label.size = size;
-    label.fontSize = size.y * 0.5f;
+    // Half the button's height, smaller for a caption that would not fit on one line (a bold
+    // letter is about 0.62 of the font size wide).
+    const float fitsWidth = 0.9f * size.x / (0.62f * static_cast<float>(std::max<std::size_t>(caption.size(), 1)));
+    label.fontSize = std::min(size.y * 0.5f, fitsWidth);
     label.bold = true;
     label.color = captionColor;
     label.layer = layer + 1;
