@@ -63,11 +63,7 @@ void UiSystem::ProcessInput(Engine& engine) {
             field = f;
             break;
           }
-        InputField* old = focused_.Get();
-        if (old && old != field) {
-          old->focused = false;
-          if (old->onEndEdit) old->onEndEdit(old->text);
-        }
+        if (focused_.Get() != field) EndEditing();
         focused_ = field ? GameObject::HandleOf(field) : Handle<InputField>{};
         if (field) field->focused = true;
         break;
