@@ -12,7 +12,7 @@
 #include "game/scenes/scene_catalog.h"
 
 #if BS_HAVE_SDL
-#include "engine/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 #endif
 
 namespace app {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/file_io.h"
-#include "engine/local_advertising.h"
-#include "engine/local_game_services.h"
-#include "engine/system_clock.h"
-#include "engine/system_network.h"
+#include "platform/file_io.h"
+#include "platform/local_advertising.h"
+#include "platform/local_game_services.h"
+#include "platform/system_clock.h"
+#include "platform/system_network.h"
 
 #if BS_HAVE_SDL
 #include <SDL.h>

@@ -55,7 +55,7 @@ class Engine {
   void Destroy(GameObject& obj, double delaySeconds = 0);
   // The oldest active object with that name.
   GameObject* Find(std::string_view name) const;
-  // Whether any live object carries the tag (active or not, as long as it is not destroyed).
+  // Whether any active object carries the tag; one whose destroy is pending counts until its frame ends.
   bool AnyWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> Objects() const;

@@ -1,7 +1,7 @@
 #include "game/enemies/enemy_move.h"
 
 #include "engine/engine.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
 namespace {

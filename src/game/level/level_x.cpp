@@ -10,7 +10,7 @@
 #include "game/frontend/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "game/daily/watch_ad.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/enemies/bubble_templates.h"
 #include "game/level/game_boss_placeholder.h"
 #include "game/level/level_x.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
 

@@ -20,7 +20,7 @@
 #include "game/player/projectile_templates.h"
 #include "game/player/ship_skins.h"
 #include "game/player/stay_alive_timer_text.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
 

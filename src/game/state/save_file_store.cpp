@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "engine/file_io.h"
+#include "platform/file_io.h"
 #include "game/state/save_data_xml.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/process_statics.h"
 

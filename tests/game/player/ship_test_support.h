@@ -16,7 +16,7 @@
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/player/pl_destroy.h"
-#include "game/scenes/field_layout.h"
+#include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/process_statics.h"
 #include "game/state/save_manager.h"

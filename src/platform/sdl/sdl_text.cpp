@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_text.h"
+#include "platform/sdl/sdl_text.h"
 
 #include <cstdio>
 

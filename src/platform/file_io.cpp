@@ -1,4 +1,4 @@
-#include "engine/file_io.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <pwd.h>

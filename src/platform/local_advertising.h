@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/handle.h"
-#include "engine/platform_settings.h"
+#include "platform/platform_settings.h"
 #include "engine/services.h"
 
 namespace engine {

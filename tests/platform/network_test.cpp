@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/system_clock.h"
-#include "engine/system_network.h"
+#include "platform/system_clock.h"
+#include "platform/system_network.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/local_advertising.h"
+#include "platform/local_advertising.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_vibration.h"
+#include "platform/sdl/sdl_vibration.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/leaderboard_file.h"
-#include "engine/local_game_services.h"
+#include "platform/leaderboard_file.h"
+#include "platform/local_game_services.h"
 #include "engine/service_fakes.h"
 #include "engine/ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "engine/system_network.h"
+#include "platform/system_network.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

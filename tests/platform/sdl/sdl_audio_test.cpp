@@ -1,8 +1,8 @@
 #if BS_HAVE_SDL
 
-#include "engine/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
-#include "engine/sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,10 +6,10 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/sdl/sdl_audio.h"
-#include "engine/sdl/sdl_input.h"
-#include "engine/sdl/sdl_renderer.h"
-#include "engine/sdl/sdl_vibration.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_vibration.h"
 
 namespace engine {
 

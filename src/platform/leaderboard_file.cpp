@@ -1,11 +1,11 @@
-#include "engine/leaderboard_file.h"
+#include "platform/leaderboard_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
 
-#include "engine/file_io.h"
+#include "platform/file_io.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
-#include "engine/sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 namespace sdltest {
 

@@ -1,4 +1,4 @@
-#include "engine/local_game_services.h"
+#include "platform/local_game_services.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/handle.h"
-#include "engine/leaderboard_file.h"
-#include "engine/platform_settings.h"
+#include "platform/leaderboard_file.h"
+#include "platform/platform_settings.h"
 #include "engine/services.h"
 
 namespace engine {

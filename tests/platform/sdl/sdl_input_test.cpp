@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "engine/sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/sdl/sdl_text.h"
+#include "platform/sdl/sdl_text.h"
 #include "engine/shape_mesh.h"
 
 namespace engine {
