@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/tools/install-deps.sh"
 BUILD="$ROOT/build/test"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBS_SANITIZE=ON -DBS_WERROR=ON >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+cmake --build "$BUILD" -j"${BS_JOBS:-$(nproc)}"
 
 # The real-window tests need a display; start a private Xvfb when there is none.
 XVFB_PID=""
@@ -26,4 +26,4 @@ trap cleanup EXIT
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"${BS_JOBS:-$(nproc)}" "$@"
