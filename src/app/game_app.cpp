@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/game_files.h"
 #include "app/platform_services.h"
 #include "engine/engine.h"
 #include "engine/headless_driver.h"
@@ -32,13 +34,26 @@ constexpr double kWindowSceneLoadSeconds = 0.8;
 }  // namespace
 
 int RunGame(const Options& options) {
+  std::string error;
+  const std::optional<GameFiles> files = FindGameFiles(ExecutableFolder(), error);
+  if (!files) {
+    std::fprintf(stderr, "bubble-siege: %s\n", error.c_str());
+    return 1;
+  }
   engine::Engine engine(options.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
 #if BS_HAVE_SDL
   std::unique_ptr<engine::SdlPlatform> platform;
   if (!options.headless) {
     engine::SdlPlatformOptions window;
-    window.soundsDir = SoundsDirectory();
+    window.soundsDir = files->Sounds();
+    window.iconFile = files->WindowIcon();
+    const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(error);
+    if (!fonts) {
+      std::fprintf(stderr, "bubble-siege: %s\n", error.c_str());
+      return 1;
+    }
+    window.fonts = *fonts;
     std::string why;
     platform = engine::SdlPlatform::Create(window, why);
     if (!platform) {
@@ -53,7 +68,6 @@ int RunGame(const Options& options) {
     return 1;
   }
 #endif
-  std::string error;
   const std::string dataDirectory = PrepareDataFolder(options, error);
   if (dataDirectory.empty()) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());

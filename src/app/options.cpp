@@ -17,6 +17,7 @@ bool ParseWhole(const std::string& text, T& out) {
 std::string Usage() {
   return "Usage: bubble-siege [options]\n"
          "  --help              show this help and exit\n"
+         "  --version           show the version and exit\n"
          "  --headless          no window and no audio; frames of exactly 1/60 s as fast as possible\n"
          "  --frames N          quit after N frames\n"
          "  --seed N            seed of all randomness (the same seed gives the same game)\n"
@@ -46,6 +47,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--autoplay") {

@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::uint64_t seed = 0;

@@ -1,8 +1,5 @@
 #include "app/platform_services.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <memory>
 
 #include "engine/engine.h"
@@ -20,19 +17,6 @@ namespace app {
 
 namespace {
 constexpr const char* kAppName = "BubbleSiege";
-
-bool IsFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string ExecutableFolder() {
-  char buf[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  const std::string path(buf, static_cast<std::size_t>(n));
-  return path.substr(0, path.find_last_of('/'));
-}
 }  // namespace
 
 std::string PrepareDataFolder(const Options& options, std::string& error) {
@@ -54,12 +38,6 @@ std::string PrepareDataFolder(const Options& options, std::string& error) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   if (!engine::MakeDirectories(dir, &error)) return {};
   return dir;
-}
-
-std::string SoundsDirectory() {
-  const std::string source = std::string(BS_SOURCE_DIR) + "/assets/sounds";
-  if (IsFolder(source)) return source;
-  return ExecutableFolder() + "/assets/sounds";
 }
 
 void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory) {

@@ -15,9 +15,6 @@ namespace app {
 // when it cannot be created.
 std::string PrepareDataFolder(const Options& options, std::string& error);
 
-// Where the sound files are: the source tree's assets, else "assets" beside the executable.
-std::string SoundsDirectory();
-
 // The system clock and network, the local advertising service (forced by --ads) and the local
 // game services, and the data folder (the save manager reads it from the services).
 void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory);

@@ -60,6 +60,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, 180, 320);
+  if (!options.iconFile.empty()) {
+    if (SDL_Surface* icon = SDL_LoadBMP(options.iconFile.c_str())) {
+      SDL_SetWindowIcon(p->window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!p->renderer_) {
@@ -67,7 +73,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     return nullptr;
   }
   SDL_RenderSetLogicalSize(p->renderer_, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
-  p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_);
+  FontFiles fonts = options.fonts;
+  if (fonts.regular.empty()) {
+    std::string ignored;
+    fonts = FindFontFiles(ignored).value_or(FontFiles{});
+  }
+  p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, std::move(fonts));
   p->input_ = std::make_unique<SdlInput>(SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
   p->audio_ = options.soundsDir.empty() ? std::make_unique<NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
   p->vibration_ = std::make_unique<SdlVibration>();

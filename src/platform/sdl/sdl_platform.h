@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/font_files.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct SdlPlatformOptions {
   int windowWidth = 0;  // 0: as tall as fits the display, in portrait
   int windowHeight = 0;
   std::string soundsDir;  // empty: no audio
+  std::string iconFile;   // a BMP; empty: the window manager's default icon
+  FontFiles fonts;        // empty: looked up here, and text is off when there are none
 };
 
 class SdlPlatform {

@@ -20,7 +20,7 @@ class SdlRenderer {
   static constexpr int kLogicalWidth = 1080;
   static constexpr int kLogicalHeight = 1920;
 
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  SdlRenderer(SDL_Renderer* renderer, FontFiles fonts);
 
   Color clearColor{14, 18, 38, 255};
 

@@ -1,23 +1,23 @@
 #include "platform/sdl/sdl_text.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
 namespace {
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr std::uint64_t kKeepFrames = 90;
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
     return;
   }
+  if (files_.regular.empty()) return;
   ready_ = true;
   if (!Font(48, false)) {
-    std::fprintf(stderr, "Text is off: cannot open %s\n", kRegularFont);
+    std::fprintf(stderr, "Text is off: cannot open %s\n", files_.regular.c_str());
     ready_ = false;
   }
 }
@@ -32,8 +32,8 @@ SdlText::~SdlText() {
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
-  if (!f && bold) f = TTF_OpenFont(kRegularFont, pixelSize);
+  TTF_Font* f = TTF_OpenFont(bold ? files_.bold.c_str() : files_.regular.c_str(), pixelSize);
+  if (!f && bold) f = TTF_OpenFont(files_.regular.c_str(), pixelSize);
   fonts_[key] = f;
   return f;
 }

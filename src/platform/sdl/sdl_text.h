@@ -1,5 +1,5 @@
 #pragma once
-// Label text for SDL: DejaVu Sans fonts by size and weight, and rendered texts kept as
+// Label text for SDL: the label fonts by size and weight, and rendered texts kept as
 // textures while they are in use.
 
 #include <SDL.h>
@@ -10,11 +10,14 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/font_files.h"
+
 namespace engine {
 
 class SdlText {
  public:
-  explicit SdlText(SDL_Renderer* renderer);
+  // No regular font file: text is off.
+  SdlText(SDL_Renderer* renderer, FontFiles fonts);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -34,6 +37,7 @@ class SdlText {
   TTF_Font* Font(int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
+  FontFiles files_;
   bool ready_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {

@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "run_command.h"
+
 namespace {
 
-struct GameRun {
-  int status;
-  std::string output;
-};
+using GameRun = testsupport::CommandResult;
 
 GameRun RunGame(const std::string& env, const std::string& args) {
-  const std::string cmd = env + " '" BS_GAME_BINARY "' " + args + " 2>&1";
-  GameRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return testsupport::RunCommand(env + " '" BS_GAME_BINARY "' " + args);
 }
 
 class RunModes : public ::testing::Test {
