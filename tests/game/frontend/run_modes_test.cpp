@@ -49,4 +49,13 @@ TEST_F(RunModes, ADataFolderThatCannotBeMadeIsOneClearError) {
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
+TEST_F(RunModes, AMachineWithoutFontsIsOneClearError) {
+  const std::string config = dir + "/fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const GameRun r = RunGame("env FONTCONFIG_FILE='" + config + "'", "--frames 5 --data-dir '" + dir + "/d'");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("font"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
 }  // namespace
