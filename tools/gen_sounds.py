@@ -2,7 +2,8 @@
 """Synthesises the game's sound effects and its short music loop into assets/sounds/.
 
 Every sound is built from sine, triangle and square tones, filtered noise and envelopes; the
-noise comes from a fixed-seed generator, so running this again gives the same bytes.
+noise comes from a fixed-seed generator, so running this again gives the same bytes. All of them
+are normalised to one peak; how loud each plays is the game's mix, not the file's.
 Usage: tools/gen_sounds.py [output folder]
 """
 
@@ -116,7 +117,11 @@ def midi(number):
     return 440.0 * 2 ** ((number - 69) / 12)
 
 
-def normalised(samples, peak=0.85):
+# Every clip leaves here with the same peak, so the game's per-clip levels alone set the mix.
+PEAK = 0.89  # about -1 dB of full scale
+
+
+def normalised(samples, peak=PEAK):
     top = max((abs(v) for v in samples), default=0.0)
     if top == 0:
         return samples
@@ -136,14 +141,14 @@ def denied():
     for i, f in enumerate((233, 185)):
         buzz = tone("square", f, 0.12)
         mix_into(out, shaped(buzz, envelope(len(buzz), 0.005, 0.05)), i * 0.14)
-    return normalised(out, 0.7)
+    return out
 
 
 def enemy_pop():
     body = sweep("sine", 380, 1500, 0.07)
     out = shaped(body, [e * d for e, d in zip(envelope(len(body), 0.001, 0.03), decay(len(body), 0.03))])
     burst = noise(0.03, 11, 0.3)
-    return normalised(mix_into(out, shaped(burst, decay(len(burst), 0.006)), 0.0, 0.5), 0.8)
+    return mix_into(out, shaped(burst, decay(len(burst), 0.006)), 0.0, 0.5)
 
 
 def boss_small_explosions():
@@ -151,7 +156,7 @@ def boss_small_explosions():
     out = shaped(crack, decay(len(crack), 0.07))
     thump = sweep("sine", 120, 45, 0.25)
     mix_into(out, shaped(thump, decay(len(thump), 0.08)), 0.0, 0.9)
-    return normalised(out, 0.8)
+    return out
 
 
 def game_over():
@@ -160,7 +165,7 @@ def game_over():
         mix_into(out, note(midi(m), 0.45, "triangle", 0.01, 0.35), i * 0.28)
         mix_into(out, note(midi(m - 12), 0.45, "sine", 0.01, 0.35, 0.5), i * 0.28)
     mix_into(out, note(midi(45), 1.0, "sine", 0.02, 0.8, 0.6), 1.12)
-    return normalised(out, 0.75)
+    return out
 
 
 def player_explode():
@@ -170,12 +175,12 @@ def player_explode():
     mix_into(out, shaped(boom, decay(len(boom), 0.25)), 0.0, 1.0)
     crackle = noise(0.4, 41, 0.2)
     mix_into(out, shaped(crackle, decay(len(crackle), 0.05)), 0.05, 0.25)
-    return normalised(out, 0.85)
+    return out
 
 
 def player_shoot():
     pew = sweep("square", 1400, 380, 0.09)
-    return normalised(shaped(pew, envelope(len(pew), 0.002, 0.08, 1.5)), 0.45)
+    return shaped(pew, envelope(len(pew), 0.002, 0.08, 1.5))
 
 
 def use_skill():
@@ -186,7 +191,7 @@ def use_skill():
     sparkle = [note(midi(m), 0.18, "sine", 0.003, 0.15, 0.35) for m in (84, 88, 91)]
     for i, s in enumerate(sparkle):
         mix_into(out, s, 0.22 + i * 0.06)
-    return normalised(out, 0.75)
+    return out
 
 
 def victory():
@@ -196,7 +201,7 @@ def victory():
     for m in (72, 76, 79, 84):
         mix_into(out, note(midi(m), 0.95, "triangle", 0.01, 0.75, 0.55), 0.36)
     mix_into(out, note(midi(48), 0.95, "sine", 0.01, 0.75, 0.7), 0.36)
-    return normalised(out, 0.8)
+    return out
 
 
 def background_music():
@@ -213,7 +218,7 @@ def background_music():
             mix_into(out, note(midi(chord[0] - 12), beat * 0.9, "triangle", 0.01, 0.2, 0.5), start + b * beat)
             mix_into(out, note(midi(line[b]), beat * 0.85, "triangle", 0.01, 0.25, 0.35), start + b * beat)
     # Every note ends inside the loop, so the end joins the start without a click.
-    return normalised(out[: int(beat * 16 * RATE)], 0.6)
+    return out[: int(beat * 16 * RATE)]
 
 
 SOUNDS = {
@@ -245,7 +250,7 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for name, build in SOUNDS.items():
         path = os.path.join(out_dir, name + ".wav")
-        write_wav(path, build())
+        write_wav(path, normalised(build()))
         print(f"{path}: {os.path.getsize(path)} bytes")
 
 
