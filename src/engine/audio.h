@@ -1,6 +1,7 @@
 #pragma once
 // Audio: clips by resource name, played on audio sources layered over what they already play.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,18 @@
 
 namespace engine {
 
+// Where a clip sits in the mix: its level (times the playing source's volume) and how many
+// copies of it may sound at once; a copy beyond that replaces the oldest one still sounding.
+struct ClipMix {
+  float level = 1.0f;
+  int maxVoices = 0;  // 0: no limit of its own
+};
+
 class IAudioDevice {
  public:
   virtual ~IAudioDevice() = default;
   // Makes the clip known; false when it cannot be loaded (the game plays nothing then).
-  virtual bool LoadClip(const std::string& resourceName) = 0;
+  virtual bool LoadClip(const std::string& resourceName, const ClipMix& mix) = 0;
   virtual void PlayOneShot(int sourceId, const std::string& resourceName, float volume) = 0;
   virtual void PauseSource(int sourceId) = 0;
   virtual void ResumeSource(int sourceId) = 0;
@@ -21,7 +29,7 @@ class IAudioDevice {
 
 class NullAudioDevice : public IAudioDevice {
  public:
-  bool LoadClip(const std::string&) override { return true; }
+  bool LoadClip(const std::string&, const ClipMix&) override { return true; }
   void PlayOneShot(int, const std::string&, float) override {}
   void PauseSource(int) override {}
   void ResumeSource(int) override {}
@@ -36,7 +44,10 @@ class RecordingAudioDevice : public IAudioDevice {
     std::string clip;
     float volume;
   };
-  bool LoadClip(const std::string&) override { return true; }
+  bool LoadClip(const std::string& clip, const ClipMix& mix) override {
+    mixes[clip] = mix;
+    return true;
+  }
   void PlayOneShot(int sourceId, const std::string& clip, float volume) override {
     plays.push_back({sourceId, clip, volume});
   }
@@ -44,6 +55,7 @@ class RecordingAudioDevice : public IAudioDevice {
   void ResumeSource(int) override {}
   void SetSourceVolume(int, float) override {}
   std::vector<Play> plays;
+  std::map<std::string, ClipMix> mixes;
 };
 
 class AudioSource : public Behaviour {

@@ -11,20 +11,24 @@ struct ClipEntry {
   SoundManager::AudioClip* field;
   std::string_view resourceName;
   std::string_view requestName;
+  engine::ClipMix mix;
 };
 
-// Table order is the load order.
+// Table order is the load order. The clips share one peak, so the levels are the mix: music
+// under everything, the shot (up to 60 a second) well under a pop, the big explosions loudest.
+// The voice limits keep a burst of splits from stacking into noise; a shot lasts about five
+// frames, so five copies let each one end before a new one takes its place.
 const std::array<ClipEntry, 10> kClips{{
-    {&SoundManager::playerShoot, "PlayerShoot", "Shoot"},
-    {&SoundManager::EnemyPop, "EnemyPop", "Pop"},
-    {&SoundManager::playerPop, "PlayerExplode", "PlayerPop"},
-    {&SoundManager::buttonPress, "ButtonSound", "Button"},
-    {&SoundManager::deniedSound, "Denied", "Denied"},
-    {&SoundManager::bgMusic, "backgroundmusic", "BgMusic"},
-    {&SoundManager::victorySound, "VictorySound", "VictorySound"},
-    {&SoundManager::gameBossSmallExplosions, "GameBossSmallExplosions", "GameBossSmallExplosions"},
-    {&SoundManager::useSkill, "UseSkillSound", "useSkill"},
-    {&SoundManager::GameOverSound, "GameOverSound", "GameOverSound"},
+    {&SoundManager::playerShoot, "PlayerShoot", "Shoot", {0.20f, 5}},
+    {&SoundManager::EnemyPop, "EnemyPop", "Pop", {0.45f, 4}},
+    {&SoundManager::playerPop, "PlayerExplode", "PlayerPop", {1.00f, 1}},
+    {&SoundManager::buttonPress, "ButtonSound", "Button", {0.60f, 2}},
+    {&SoundManager::deniedSound, "Denied", "Denied", {0.60f, 1}},
+    {&SoundManager::bgMusic, "backgroundmusic", "BgMusic", {0.15f, 1}},
+    {&SoundManager::victorySound, "VictorySound", "VictorySound", {0.80f, 1}},
+    {&SoundManager::gameBossSmallExplosions, "GameBossSmallExplosions", "GameBossSmallExplosions", {1.00f, 3}},
+    {&SoundManager::useSkill, "UseSkillSound", "useSkill", {0.70f, 1}},
+    {&SoundManager::GameOverSound, "GameOverSound", "GameOverSound", {0.80f, 1}},
 }};
 
 }  // namespace
@@ -32,7 +36,7 @@ const std::array<ClipEntry, 10> kClips{{
 void SoundManager::Start() {
   for (const ClipEntry& e : kClips) {
     const std::string name(e.resourceName);
-    *e.field = engine().services.audio->LoadClip(name) ? name : std::string();
+    *e.field = engine().services.audio->LoadClip(name, e.mix) ? name : std::string();
   }
   audioSrc = engine::GameObject::HandleOf(gameObject().GetComponent<engine::AudioSource>());
 }

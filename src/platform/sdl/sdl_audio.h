@@ -1,9 +1,13 @@
 #pragma once
 // Audio on SDL2_mixer: clips from "<soundsDir>/<name>.wav", 32 mixing channels, and each
-// source's pause, resume and volume applied to the channels it started.
+// source's pause, resume and volume applied to the channels it started. Each clip plays at its
+// level under a master level, at most its voice limit of copies at once, and a soft limiter
+// shapes the final mix.
 
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,32 +15,48 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/sdl/soft_limiter.h"
 
 namespace engine {
 
 class SdlMixerAudio : public IAudioDevice {
  public:
   static constexpr int kChannels = 32;
+  // Headroom for many clips at once; the clip levels set the balance under it.
+  static constexpr float kMasterLevel = 0.35f;
 
   // The mixer on the default output, or a silent device when there is none.
   static std::unique_ptr<IAudioDevice> Open(const std::string& soundsDir);
   ~SdlMixerAudio() override;
 
-  bool LoadClip(const std::string& resourceName) override;
+  bool LoadClip(const std::string& resourceName, const ClipMix& mix) override;
   void PlayOneShot(int sourceId, const std::string& resourceName, float volume) override;
   void PauseSource(int sourceId) override;
   void ResumeSource(int sourceId) override;
   void SetSourceVolume(int sourceId, float volume) override;
 
+  // Sample frames the mixer has put out so far: tests pace scripted sounds by it.
+  std::uint64_t FramesMixed() const { return framesMixed_.load(); }
+
  private:
   explicit SdlMixerAudio(std::string soundsDir);
   Mix_Chunk* Clip(const std::string& resourceName);
+  // A free channel, or the oldest copy of `chunk` when it is at its voice limit; -1 if none.
+  int ChannelFor(const Mix_Chunk* chunk) const;
   static int MixVolume(float volume);
+  // SDL_mixer's post-mix hook, on the audio thread.
+  static void PostMix(void* self, Uint8* stream, int bytes);
 
   std::string soundsDir_;
   std::map<std::string, Mix_Chunk*> clips_;
   std::set<std::string> missing_;  // reported once each
   std::vector<int> owner_;         // source id per channel, 0 for none
+  std::vector<std::uint64_t> started_;  // per channel: when its clip started, counted in plays
+  std::uint64_t plays_ = 0;
+  std::map<const Mix_Chunk*, int> voiceLimits_;
+  int outputChannels_ = 2;
+  SoftLimiter limiter_;  // used only on the audio thread
+  std::atomic<std::uint64_t> framesMixed_{0};
 };
 
 }  // namespace engine

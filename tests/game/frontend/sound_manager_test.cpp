@@ -65,6 +65,18 @@ TEST_F(SoundManagerTest, RequestNamesMatchExactlyCaseIncluded) {
   EXPECT_EQ(SoundManager::audioSrc.Get(), source);
 }
 
+TEST_F(SoundManagerTest, TheMixPutsMusicUnderTheEffectsAndTheBigExplosionsOnTop) {
+  const auto level = [&](const char* clip) { return audio->mixes.at(clip).level; };
+  const char* effects[] = {"ButtonSound", "Denied",        "EnemyPop",      "GameBossSmallExplosions", "GameOverSound",
+                           "PlayerExplode", "PlayerShoot", "UseSkillSound", "VictorySound"};
+  for (const char* e : effects) {
+    EXPECT_LT(level("backgroundmusic"), level(e)) << e;
+    EXPECT_LE(level(e), level("PlayerExplode")) << e;
+    EXPECT_LE(level(e), level("GameBossSmallExplosions")) << e;
+  }
+  EXPECT_LT(level("PlayerShoot"), level("EnemyPop"));
+}
+
 TEST_F(SoundManagerTest, PopsInOneFrameAllPlayLayered) {
   for (int i = 0; i < 3; ++i) buttons->PlayPopSound();
   EXPECT_EQ(Played(), (std::vector<std::string>{"EnemyPop", "EnemyPop", "EnemyPop"}));
@@ -101,7 +113,7 @@ TEST_F(SoundManagerTest, ReadyMadeSoundsFollowTheSoundAndVibrationSettings) {
 TEST_F(SoundManagerTest, AClipThatCannotLoadPlaysNothing) {
   class NoPop : public engine::RecordingAudioDevice {
    public:
-    bool LoadClip(const std::string& name) override { return name != "EnemyPop"; }
+    bool LoadClip(const std::string& name, const engine::ClipMix&) override { return name != "EnemyPop"; }
   };
   NoPop* device = engine.services.Own(std::make_unique<NoPop>());
   engine.services.audio = device;

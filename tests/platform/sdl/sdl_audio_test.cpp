@@ -37,8 +37,8 @@ TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
   constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
                               "GameBossSmallExplosions", "GameOverSound", "PlayerExplode", "PlayerShoot",
                               "UseSkillSound", "VictorySound"};
-  for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name)) << name;
-  EXPECT_FALSE(mixer->LoadClip("pop"));  // names are matched exactly
+  for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name, {})) << name;
+  EXPECT_FALSE(mixer->LoadClip("pop", {}));  // names are matched exactly
   EXPECT_EQ(Mix_AllocateChannels(-1), engine::SdlMixerAudio::kChannels);
 }
 
@@ -57,6 +57,25 @@ TEST_F(SdlAudioTest, SourcesPauseResumeAndTurnDownOnlyWhatTheyStarted) {
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   mixer->ResumeSource(1);
   EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(SdlAudioTest, ACopyBeyondItsClipsVoiceLimitReplacesTheOldestCopy) {
+  // Long clips, so none ends on its own while the test looks.
+  ASSERT_TRUE(mixer->LoadClip("backgroundmusic", {1.0f, 2}));
+  ASSERT_TRUE(mixer->LoadClip("GameOverSound", {1.0f, 0}));
+  for (int source = 1; source <= 4; ++source) mixer->PlayOneShot(source, "backgroundmusic", 1.0f);
+  for (int source = 5; source <= 7; ++source) mixer->PlayOneShot(source, "GameOverSound", 1.0f);
+  EXPECT_EQ(Mix_Playing(-1), 5);
+  struct Case {
+    int source;
+    int sounding;  // channels still playing what the source started
+  };
+  const Case cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
+  for (const Case& c : cases) {
+    mixer->PauseSource(c.source);
+    EXPECT_EQ(Mix_Paused(-1), c.sounding) << "source " << c.source;
+    mixer->ResumeSource(c.source);
+  }
 }
 
 }  // namespace
