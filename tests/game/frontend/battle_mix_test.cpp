@@ -34,6 +34,7 @@ constexpr int kRate = 44100;  // what the mixer opens: 16-bit stereo at this rat
 constexpr int kFramesPerGameFrame = kRate / 60;
 constexpr double kSoundOffAt = 6.0;
 constexpr double kEnd = 7.0;
+constexpr double kBuffer = 2048.0 / kRate;  // the mixer's buffer, with a spare one for its own lag
 
 // One line of the battle: `request` played `copies` times in one frame, from `from` to `to`
 // seconds, every `every` seconds (0: once).
@@ -112,12 +113,14 @@ class BattleMixTest : public ::testing::Test {
   }
 
   // Plays the battle frame by frame as the mixer reaches each frame's time; returns the mixed
-  // samples from the battle's first frame on, interleaved left and right.
+  // samples from the battle's first frame on, interleaved left and right. A busy machine may
+  // hand a frame's sounds over late: `issued` keeps when each frame's actually went.
   std::vector<std::int16_t> Render() {
     const std::uint64_t start = mixer->FramesMixed();
     const int frames = static_cast<int>(kEnd * 60);
     for (int f = 0; f <= frames; ++f) {
       if (!WaitForMixer(start + static_cast<std::uint64_t>(f) * kFramesPerGameFrame)) return {};
+      issued.push_back(static_cast<double>(mixer->FramesMixed() - start) / kRate);
       // What the level director does every frame while sound is off.
       if (f >= kSoundOffAt * 60) source->SetVolume(0);
       for (const Cue& c : kBattle)
@@ -136,6 +139,7 @@ class BattleMixTest : public ::testing::Test {
     return samples;
   }
 
+  std::vector<double> issued;  // per frame, seconds into the mix
   std::string file;
   sdltest::NoDesktopSession noDesktop;
   std::unique_ptr<engine::IAudioDevice> device;
@@ -174,11 +178,14 @@ TEST_F(BattleMixTest, ABusyBattleStaysUnderFullScaleYetPopsAreHeardAndSoundOffIs
   for (double t = 0; t + 1 <= kSoundOffAt; t += 0.25)
     EXPECT_LT(Measure(mix, t, t + 1).rms, kLoudestSecond) << "second from " << t;
 
-  // The bursts of splits with nothing else sounding are plainly heard.
-  for (double t : {0.2, 0.5, 0.8}) EXPECT_GT(Measure(mix, t, t + 0.1).rms, 1000) << "pops at " << t;
+  // What was handed over at `t` is heard after at most the buffer being mixed then.
+  const auto heardFrom = [&](double t) { return issued.at(static_cast<std::size_t>(std::lround(t * 60))) + kBuffer; };
 
-  // A buffer may still be on its way when the switch goes; after that, nothing.
-  EXPECT_EQ(Measure(mix, kSoundOffAt + 0.1, kEnd).peak, 0) << "sound off silences everything";
+  // The bursts of splits with nothing else sounding are plainly heard.
+  for (double t : {0.2, 0.5, 0.8})
+    EXPECT_GT(Measure(mix, heardFrom(t) - kBuffer, heardFrom(t) + 0.1).rms, 1000) << "pops at " << t;
+
+  EXPECT_EQ(Measure(mix, heardFrom(kSoundOffAt), kEnd).peak, 0) << "sound off silences everything";
 }
 
 }  // namespace
