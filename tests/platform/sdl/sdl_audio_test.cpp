@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -33,13 +35,31 @@ class SdlAudioTest : public ::testing::Test {
   engine::SdlMixerAudio* mixer = nullptr;
 };
 
+constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
+                            "GameBossSmallExplosions", "GameOverSound", "PlayerExplode", "PlayerShoot",
+                            "UseSkillSound", "VictorySound"};
+
 TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
-  constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
-                              "GameBossSmallExplosions", "GameOverSound", "PlayerExplode", "PlayerShoot",
-                              "UseSkillSound", "VictorySound"};
   for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name, {})) << name;
   EXPECT_FALSE(mixer->LoadClip("pop", {}));  // names are matched exactly
   EXPECT_EQ(Mix_AllocateChannels(-1), engine::SdlMixerAudio::kChannels);
+}
+
+// The game's per-clip levels only mean what they say while every file has the same peak.
+TEST(SoundFilesTest, EveryClipHasTheSamePeak) {
+  for (const char* name : kNames) {
+    const std::string path = kSounds + "/" + name + ".wav";
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &bytes), nullptr) << path << ": " << SDL_GetError();
+    EXPECT_EQ(spec.format, AUDIO_S16LSB) << name;
+    int peak = 0;
+    for (Uint32 i = 0; i + 1 < bytes; i += 2)
+      peak = std::max(peak, std::abs(static_cast<int>(static_cast<Sint16>(data[i] | (data[i + 1] << 8)))));
+    SDL_FreeWAV(data);
+    EXPECT_NEAR(peak, 29163, 30) << name << " (0.89 of full scale)";
+  }
 }
 
 TEST_F(SdlAudioTest, SourcesPauseResumeAndTurnDownOnlyWhatTheyStarted) {
