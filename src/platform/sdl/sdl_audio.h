@@ -22,7 +22,9 @@ namespace engine {
 class SdlMixerAudio : public IAudioDevice {
  public:
   static constexpr int kChannels = 32;
-  // Headroom for many clips at once; the clip levels set the balance under it.
+  // SDL_mixer sums the channels in 16 bits and clips there, before the limiter sees the mix,
+  // so the headroom comes first: at this level a busy battle's sum stays under full scale. The
+  // clip levels set the balance under it.
   static constexpr float kMasterLevel = 0.35f;
 
   // The mixer on the default output, or a silent device when there is none.
