@@ -172,14 +172,16 @@ TEST_F(BattleMixTest, ABusyBattleStaysUnderFullScaleYetPopsAreHeardAndSoundOffIs
 
   EXPECT_LT(Measure(mix, 0, kEnd).peak, 32767) << "no sample at full scale";
 
-  // About -12 dB of full scale: loud, with room left. Before the mix had levels, slot 1 with
-  // the pilot ran at up to 17,500.
+  // The bound is about -12 dB of full scale. This battle comes out near 5,000; with every clip
+  // at full level and nothing limiting the sum it passed 10,000.
   constexpr double kLoudestSecond = 8000;
   for (double t = 0; t + 1 <= kSoundOffAt; t += 0.25)
     EXPECT_LT(Measure(mix, t, t + 1).rms, kLoudestSecond) << "second from " << t;
 
   // What was handed over at `t` is heard after at most the buffer being mixed then.
-  const auto heardFrom = [&](double t) { return issued.at(static_cast<std::size_t>(std::lround(t * 60))) + kBuffer; };
+  const auto heardFrom = [&](double t) {
+    return issued.at(static_cast<std::size_t>(std::lround(t * 60))) + kBuffer;
+  };
 
   // The bursts of splits with nothing else sounding are plainly heard.
   for (double t : {0.2, 0.5, 0.8})
