@@ -9,6 +9,7 @@
 #include "app/platform_services.h"
 #include "engine/engine.h"
 #include "engine/headless_driver.h"
+#include "engine/scripted_input.h"
 #include "game/dev_options.h"
 #include "game/level/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
@@ -81,6 +82,9 @@ int RunGame(const Options& options) {
   }
 #endif
   SetUpGame(engine, options);
+  engine::ScriptedInput presses(options.presses);
+  presses.warn = [](const std::string& what) { std::fprintf(stderr, "bubble-siege: warning: %s\n", what.c_str()); };
+  if (!options.presses.empty()) presses.Install(engine);
   engine.LoadScene(game::kFirstScene);
   if (game::devOptions.level > 0) game::StartLevelDirectly(engine, game::devOptions.level);
 #if BS_HAVE_SDL

@@ -12,6 +12,13 @@ bool ParseWhole(const std::string& text, T& out) {
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end;
 }
+// "WHAT@FRAME": the part before the last '@' and a frame of 1 or more.
+bool SplitAtFrame(const std::string& text, std::string& what, std::uint64_t& frame) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  what = text.substr(0, at);
+  return ParseWhole(text.substr(at + 1), frame) && frame >= 1;
+}
 }  // namespace
 
 std::string Usage() {
@@ -28,7 +35,10 @@ std::string Usage() {
          "  --autoplay          a built-in pilot plays\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
-         "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n";
+         "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n"
+         "  --press NAME@FRAME  at frame FRAME tap the active button whose object is NAME (repeatable)\n"
+         "  --type NAME=TEXT@FRAME\n"
+         "                      at frame FRAME tap the input field NAME and type TEXT (repeatable)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -100,6 +110,28 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--screenshot needs a file name";
         return r;
       }
+    } else if (a == "--press") {
+      if (!value(v)) return r;
+      engine::ScriptedInput::Press p;
+      if (!SplitAtFrame(v, p.name, p.frame)) {
+        r.error = "--press needs NAME@FRAME with a frame from 1, got '" + v + "'";
+        return r;
+      }
+      o.presses.push_back(std::move(p));
+    } else if (a == "--type") {
+      if (!value(v)) return r;
+      engine::ScriptedInput::Press p;
+      p.typing = true;
+      std::string what;
+      const bool framed = SplitAtFrame(v, what, p.frame);
+      const auto eq = what.find('=');
+      if (!framed || eq == std::string::npos || eq == 0) {
+        r.error = "--type needs NAME=TEXT@FRAME with a frame from 1, got '" + v + "'";
+        return r;
+      }
+      p.name = what.substr(0, eq);
+      p.text = what.substr(eq + 1);
+      o.presses.push_back(std::move(p));
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scripted_input.h"
+
 namespace app {
 
 struct Options {
@@ -23,6 +25,7 @@ struct Options {
   bool invulnerable = false;
   std::string ads;  // "", "ready" or "none"
   std::string screenshot;  // window mode: save the last of --frames as a BMP
+  std::vector<engine::ScriptedInput::Press> presses;  // --press and --type, in the order given
 };
 
 struct ParseResult {

@@ -339,6 +339,7 @@ void Engine::Frame(double unscaledDt) {
   // Input: services that run on real time, a scripted player, then button presses.
   services.advertising->Tick(unscaledDt);
   if (onInput) onInput(*this);
+  if (onScriptedInput) onScriptedInput(*this);
   ui_->ProcessInput(*this);
 
   RunPendingStarts();

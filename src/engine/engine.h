@@ -87,6 +87,9 @@ class Engine {
   // Input hook: called at the start of every frame, after the backend has written `input` and
   // before anything reads it, so a scripted player (a test, a built-in pilot) has the last word.
   std::function<void(Engine&)> onInput;
+  // Presses scripted from the command line: called right after `onInput`, adding its touches to
+  // whatever the backend or a pilot wrote.
+  std::function<void(Engine&)> onScriptedInput;
   // Asked by the game to quit (the backend's loop reads it).
   bool quitRequested = false;
 

@@ -14,6 +14,11 @@ Vec2 UiSystem::ScreenToCanvas(Vec2 screen, int screenWidth, int screenHeight) {
   return {(screen.x - screenWidth * 0.5f) * scale, (screen.y - screenHeight * 0.5f) * scale};
 }
 
+Vec2 UiSystem::CanvasToScreen(Vec2 canvas, int screenWidth, int screenHeight) {
+  const float scale = static_cast<float>(screenHeight) / kCanvasHeight;
+  return {canvas.x * scale + screenWidth * 0.5f, canvas.y * scale + screenHeight * 0.5f};
+}
+
 std::vector<Widget*> UiSystem::WidgetsInDrawOrder(const Engine& engine) {
   std::vector<Widget*> out;
   for (GameObject* o : engine.Objects()) {
@@ -79,7 +84,10 @@ void UiSystem::ProcessInput(Engine& engine) {
           presses_.erase(press);
           if (Button* b = h.Get()) {
             b->pressed = false;
-            if (b->interactable && b->Contains(p) && b->gameObject().ActiveInHierarchy()) b->Click();
+            if (b->interactable && b->Contains(p) && b->gameObject().ActiveInHierarchy()) {
+              if (onClick) onClick(*b);
+              b->Click();
+            }
           }
         }
         break;

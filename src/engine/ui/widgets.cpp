@@ -19,6 +19,7 @@ void InputField::Append(const std::string& typed) {
   for (char ch : typed) {
     if (static_cast<int>(text.size()) >= characterLimit) break;
     if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) continue;
+    if (digitsOnly && (ch < '0' || ch > '9')) continue;
     text.push_back(ch);
   }
 }

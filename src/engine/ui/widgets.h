@@ -72,6 +72,7 @@ class InputField : public Widget {
   std::string text;
   std::string placeholder;
   int characterLimit = 32;
+  bool digitsOnly = false;  // for amounts: anything but 0-9 is dropped as it is typed
   bool focused = false;
   float fontSize = 40;
   std::function<void(const std::string&)> onEndEdit;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/game_alerts.h"
 #include "game/frontend/sound_manager.h"
@@ -20,4 +21,5 @@ void StartLevel::PlayGameLevel(int slot) {
   if (!PlayerStats.phoneSoundOnOff) return;
   if (GameAlerts* alerts = GameAlerts::instance.Get()) alerts->MainAlertBody(std::string(alert_texts::kLevelLocked));
   SoundManager::PlaySound("Denied");
+  game::Events().Write(engine(), "denied", {{"message", alert_texts::kLevelLocked}});
 }

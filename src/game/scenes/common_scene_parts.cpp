@@ -1,3 +1,4 @@
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
@@ -6,6 +7,7 @@
 #include "game/frontend/game_tips.h"
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/frontend/sound_manager.h"
+#include "game/frontend/touch_anim_sc.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {
@@ -15,6 +17,8 @@ using engine::GameObject;
 using engine::Vec2;
 // The alert banner is drawn above every page and overlay of a scene.
 constexpr int kAlertBannerLayer = 60;
+// The touch ring shows above every page and banner, below the full-screen overlays.
+constexpr int kTouchEffectLayer = 900;
 }  // namespace
 
 void BuildSoundObjects(engine::Engine& engine) {
@@ -59,6 +63,31 @@ void BuildTipsLabel(engine::Engine& engine, Vec2 at) {
   l.fontSize = 38;
   l.color = {200, 215, 255, 220};
   tips.AddComponent<GameTips>();
+}
+
+void BuildTouchEffect(engine::Engine& engine) {
+  GameObject& root = engine.CreateObject("TouchAnimSc");
+  auto& touch = root.AddComponent<TouchAnimSc>();
+  GameObject& ring = root.AddChild("TouchAnim");
+  engine::Image& image = ring.AddComponent<engine::Image>();
+  image.shape = engine::Shape::Of(engine::ShapeKind::Ring);
+  image.shape.thickness = 0.12f;
+  image.shape.glow = 0.15f;
+  image.shape.glowColor = {150, 220, 255, 120};
+  image.color = {200, 235, 255, 255};
+  image.size = {120, 120};
+  image.layer = kTouchEffectLayer;
+  // Restarted by every activation: the ring widens and fades over the time it is shown.
+  auto& animator = ring.AddComponent<engine::Animator>();
+  engine::AnimationState grow;
+  grow.duration = static_cast<float>(TouchAnimSc::kShowSeconds);
+  grow.fromScale = 0.5f;
+  grow.toScale = 1.3f;
+  grow.toAlpha = 0.2f;
+  animator.states["Touch"] = grow;
+  animator.defaultState = "Touch";
+  ring.SetActive(false);
+  touch.touchAnim = ring.GetHandle();
 }
 
 }  // namespace game

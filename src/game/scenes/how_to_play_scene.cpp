@@ -3,6 +3,9 @@
 
 namespace game {
 
-void BuildHowToPlayScene(engine::Engine& engine) { engine.CreateObject("HowToPlay"); }
+void BuildHowToPlayScene(engine::Engine& engine) {
+  engine.CreateObject("HowToPlay");
+  BuildTouchEffect(engine);
+}
 
 }  // namespace game

@@ -9,12 +9,9 @@
 #include "game/frontend/add_to_button.h"
 #include "game/frontend/button_handler.h"
 #include "game/frontend/change_color.h"
-#include "game/level/b_coin_text.h"
 #include "game/level/level_number_text.h"
-#include "game/level/level_text.h"
-#include "game/level/money_text.h"
 #include "game/level/start_level.h"
-#include "game/level/xp_text.h"
+#include "game/scenes/menu_pages.h"
 
 namespace game {
 
@@ -23,15 +20,14 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr int kPageLayer = 10;
+constexpr int kPageLayer = menu_layout::kPageLayer + 1;
 constexpr Vec2 kButtonSize{400, 200};
 constexpr Color kCaptionColor{30, 34, 70, 255};
-constexpr Color kValueColor{255, 240, 170, 255};
 
-// Two columns, four rows, slot 1 top left; the menu's title keeps the top of the screen.
+// Two columns, four rows, slot 1 top left, under the page's title.
 constexpr Vec2 ButtonPosition(int slot) {
   const int index = slot - 1;
-  return {index % 2 == 0 ? -230.0f : 230.0f, 20.0f - 230.0f * static_cast<float>(index / 2)};
+  return {index % 2 == 0 ? -230.0f : 230.0f, 380.0f - 250.0f * static_cast<float>(index / 2)};
 }
 
 constexpr std::array<void (StartLevel::*)(), 8> kPlayBindings{
@@ -51,16 +47,6 @@ constexpr std::array<void (*)(engine::GameObject&), 8> kSlotLabels{
     &AddSlotLabel<1>, &AddSlotLabel<2>, &AddSlotLabel<3>, &AddSlotLabel<4>,
     &AddSlotLabel<5>, &AddSlotLabel<6>, &AddSlotLabel<7>, &AddSlotLabel<8>};
 
-// A caption and the value label a display behaviour writes into.
-template <class Display>
-void AddDisplay(engine::GameObject& page, const std::string& name, const std::string& caption, Vec2 position) {
-  engine::AddLabelObject(page, name + "Caption", caption, position + Vec2{0, 45}, 36, kPageLayer, {190, 210, 255, 255});
-  engine::Label& value =
-      engine::AddLabelObject(page, name, "", position - Vec2{0, 15}, 48, kPageLayer, kValueColor, true);
-  value.size = {260, 84};
-  value.gameObject().AddComponent<Display>();
-}
-
 }  // namespace
 
 void BuildLevelPage(engine::Engine& engine, engine::GameObject* parent) {
@@ -69,11 +55,6 @@ void BuildLevelPage(engine::Engine& engine, engine::GameObject* parent) {
   auto& colors = page.AddComponent<ChangeColor>();
   auto& start = page.AddComponent<StartLevel>();
   const engine::Handle<StartLevel> startHandle = engine::GameObject::HandleOf(&start);
-
-  AddDisplay<LevelText>(page, "PlayerLevel", "Level", {-390, 210});
-  AddDisplay<XpText>(page, "PlayerXp", "XP", {-130, 210});
-  AddDisplay<MoneyText>(page, "PlayerBubbleCoin", "Coins", {130, 210});
-  AddDisplay<BCoinText>(page, "PlayerBlueGemstone", "Gemstones", {390, 210});
 
   for (int slot = 1; slot <= 8; ++slot) {
     engine::Button& button = engine::AddButtonObject(page, "Level" + std::to_string(slot) + "Button", "",
@@ -92,5 +73,7 @@ void BuildLevelPage(engine::Engine& engine, engine::GameObject* parent) {
     colors.LevelButton(slot) = engine::GameObject::HandleOf(&button);
   }
 }
+
+void BuildLevelsPage(engine::Engine& engine, engine::GameObject& page) { BuildLevelPage(engine, &page); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The level page of the main menu: the eight level buttons, the player level and the currencies.
+// The level page of the main menu: the eight level buttons.
 
 namespace engine {
 class Engine;

@@ -117,6 +117,7 @@ void BuildLoadingScene(engine::Engine& engine) {
   for (const Decoration& d : kBubbles) AddSprite(engine, "LoadingBubble", d.position, BubbleLook(d.body, d.centre), {d.size, d.size}, 1);
   AddShip(engine);
   AddTexts(engine);
+  BuildTouchEffect(engine);
 }
 
 }  // namespace game

@@ -23,5 +23,6 @@ void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pau
 void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source, SoundAttachToButton
 void BuildAlertBanner(engine::Engine& engine);   // GameAlerts with GameAlertText
 void BuildTipsLabel(engine::Engine& engine, engine::Vec2 at);
+void BuildTouchEffect(engine::Engine& engine);  // TouchAnimSc with its ring
 
 }  // namespace game

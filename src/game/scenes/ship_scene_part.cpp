@@ -20,6 +20,7 @@
 #include "game/player/projectile_templates.h"
 #include "game/player/ship_skins.h"
 #include "game/player/stay_alive_timer_text.h"
+#include "game/progression/player_type_sc.h"
 #include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
@@ -136,11 +137,13 @@ void BuildShip(engine::Engine& engine) {
   ship.SetPosition({0, field::kShipStartY});
 
   auto& destroy = ship.AddComponent<PlDestroy>();
-  // The skins page will pick the skin in use; until then skin 1 flies.
-  constexpr int kActiveSkin = 1;
-  for (int skin = 1; skin <= ship_look::kSkinCount; ++skin)
-    destroy.playerTypes[static_cast<std::size_t>(skin - 1)] =
-        Part(engine, PlayerTypeTemplate(skin), ship, {}, skin == kActiveSkin).GetHandle();
+  // PlayerTypeSc shows the equipped skin before the first frame.
+  auto& shownSkin = ship.AddComponent<PlayerTypeSc>();
+  for (int skin = 1; skin <= ship_look::kSkinCount; ++skin) {
+    const auto model = Part(engine, PlayerTypeTemplate(skin), ship, {}, false).GetHandle();
+    destroy.playerTypes[static_cast<std::size_t>(skin - 1)] = model;
+    shownSkin.playerTypes[static_cast<std::size_t>(skin - 1)] = model;
+  }
   destroy.playerEngine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
   GameObject& bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true);
   destroy.playerBubble = bubble.GetHandle();

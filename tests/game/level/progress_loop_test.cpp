@@ -49,8 +49,10 @@ class ProgressLoopTest : public ::testing::Test {
     leveltest::RunFrames(*game, 2);
   }
 
-  // Taps slot N's button on the level page; returns the difficulty bases the level scene starts with.
+  // Opens the level page and taps slot N's button; returns the difficulty bases the level scene starts with.
   Bases Start(int slot) {
+    leveltest::TapOn(*game, *game->Find("LevelsButton")->GetComponent<engine::Button>());
+    leveltest::RunFrames(*game, 12);
     engine::GameObject* button = game->Find("Level" + std::to_string(slot) + "Button");
     EXPECT_NE(button, nullptr);
     if (!button) return {};

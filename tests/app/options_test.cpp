@@ -1,0 +1,37 @@
+// The scripted-press options: what they read, and the malformed forms they refuse.
+
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PressOptions, PressesAndTypingAreKeptInOrder) {
+  const app::ParseResult r =
+      app::ParseOptions({"--press", "UpButtonBlue@120", "--type", "GemstoneInput=3@90", "--press", "a@b@7"});
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.options.presses.size(), 3u);
+  EXPECT_EQ(r.options.presses[0].name, "UpButtonBlue");
+  EXPECT_EQ(r.options.presses[0].frame, 120u);
+  EXPECT_FALSE(r.options.presses[0].typing);
+  EXPECT_EQ(r.options.presses[1].name, "GemstoneInput");
+  EXPECT_EQ(r.options.presses[1].text, "3");
+  EXPECT_TRUE(r.options.presses[1].typing);
+  EXPECT_EQ(r.options.presses[2].name, "a@b");
+}
+
+TEST(PressOptions, MalformedPressesAreErrors) {
+  const struct {
+    const char* option;
+    const char* value;
+  } cases[] = {{"--press", "UpButtonBlue"}, {"--press", "@5"},        {"--press", "Name@0"},
+               {"--press", "Name@x"},       {"--press", "Name@-3"},   {"--type", "Field@5"},
+               {"--type", "=3@5"},          {"--type", "Field=3"}};
+  for (const auto& c : cases) {
+    const app::ParseResult r = app::ParseOptions({c.option, c.value});
+    EXPECT_NE(r.error, "") << c.option << " " << c.value;
+  }
+  EXPECT_NE(app::ParseOptions({"--press"}).error, "");
+}
+
+}  // namespace
