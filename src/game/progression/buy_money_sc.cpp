@@ -74,16 +74,17 @@ void BuyMoneySc::StartAndUpdate() {
 void BuyMoneySc::BuyMoney() {
   const float n = numberSize;
   PlayerStatsRecord& p = PlayerStats;
-  if (p.playerBlueGemstone > 0 && p.playerBlueGemstone >= n) {
-    if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();
-    ShowMenuAlert(alert_texts::kCollected);
-    p.playerBubbleCoin += static_cast<float>(CoinsFor(static_cast<long long>(n)));
-    p.playerBlueGemstone -= n;
-    p.dailyUseBlueGemstonesQuest05 += static_cast<int>(n);
-    SaveManager::saveAfterAction = true;
-  } else if (p.playerBlueGemstone < n) {
+  // Nothing typed (or 0) buys nothing, so it is refused rather than reported as collected.
+  if (n < 1 || p.playerBlueGemstone < n) {
     RefusePress(engine(), alert_texts::kNotEnoughBlueGemstones);
+    return;
   }
+  if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();
+  ShowMenuAlert(alert_texts::kCollected);
+  p.playerBubbleCoin += static_cast<float>(CoinsFor(static_cast<long long>(n)));
+  p.playerBlueGemstone -= n;
+  p.dailyUseBlueGemstonesQuest05 += static_cast<int>(n);
+  SaveManager::saveAfterAction = true;
 }
 
 void BytMoneyCost::Start() { buyCostText = gameObject().GetComponent<engine::Label>(); }

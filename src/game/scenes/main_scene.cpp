@@ -51,9 +51,9 @@ constexpr std::array kPageButtons{
 constexpr Vec2 kPageButtonSize{470, 150};
 constexpr Color kPageButtonColor{90, 160, 250, 255};
 
-// Two columns under the currency row.
+// Two columns under the currency row, with room for two more rows.
 constexpr Vec2 PageButtonPosition(std::size_t index) {
-  return {index % 2 == 0 ? -250.0f : 250.0f, 400.0f - 180.0f * static_cast<float>(index / 2)};
+  return {index % 2 == 0 ? -250.0f : 250.0f, 380.0f - 200.0f * static_cast<float>(index / 2)};
 }
 
 // A page opens over the home screen and grows in; closing shrinks and fades it.
@@ -75,6 +75,7 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   engine::Button& blocker = dim.AddComponent<engine::Button>();
   blocker.size = {1080, 1920};
   blocker.normalColor = blocker.pressedColor = {0, 0, 0, 150};
+  blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
   blocker.layer = kBackgroundLayer;
 
   GameObject& page = engine.CreateObject(row.page);

@@ -53,8 +53,9 @@ TEST_F(ShopPageTest, TypedAmountsExchangeAtTheRateOfTheLevelsPassed) {
       {"one level passed", "3", 1, 10, "3.00K", "Collected.", 3000, 7},
       {"four levels passed", "3", 4, 10, "12.00K", "Collected.", 12000, 7},
       {"all the gemstones", "10", 1, 10, "10.00K", "Collected.", 10000, 0},
-      {"empty field", "", 1, 10, "0", "Collected.", 0, 10},
-      {"letters are not typed", "abc", 1, 10, "0", "Collected.", 0, 10},
+      {"empty field", "", 1, 10, "0", "You don't game enough Blue gemstones.", 0, 10},
+      {"zero", "0", 1, 10, "0", "You don't game enough Blue gemstones.", 0, 10},
+      {"letters are not typed", "abc", 1, 10, "0", "You don't game enough Blue gemstones.", 0, 10},
       {"a minus and a point are dropped", "-1.5", 1, 20, "15.00K", "Collected.", 15000, 5},
       {"more than owned", "11", 1, 10, "11.00K", "You don't game enough Blue gemstones.", 0, 10},
       {"a very long number stops at six digits", "12345678901234567890", 1, 10, "123.46M",
@@ -73,7 +74,10 @@ TEST_F(ShopPageTest, TypedAmountsExchangeAtTheRateOfTheLevelsPassed) {
     EXPECT_EQ(Alert(), c.message) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats.playerBubbleCoin, 500 + c.coinsGained) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats.playerBlueGemstone, c.gemstonesLeft) << c.what;
-    EXPECT_EQ(Played("Denied"), c.coinsGained == 0 && std::string(c.message) != "Collected.") << c.what;
+    EXPECT_EQ(Played("Denied"), std::string(c.message) != "Collected.") << c.what;
+    EXPECT_EQ(game::Events().lines.find("\"denied\"") != std::string::npos, std::string(c.message) != "Collected.")
+        << c.what;
+    game::Events().lines.clear();
   }
   Type("12345678901234567890");
   EXPECT_EQ(Widget<engine::InputField>("GemstoneInput").text, "123456");
