@@ -20,6 +20,12 @@ W* ActiveWidgetNamed(const Engine& engine, const std::string& name) {
   return nullptr;
 }
 
+bool Exists(const Engine& engine, const std::string& name) {
+  for (GameObject* o : engine.Objects())
+    if (o->name == name) return true;
+  return false;
+}
+
 bool Interactable(const Button* b) { return b && b->interactable; }
 bool Interactable(const InputField* f) { return f != nullptr; }
 
@@ -57,9 +63,10 @@ void ScriptedInput::Run(Engine& engine) {
       if (Interactable(b)) target = b;
     }
     if (!target) {
+      // A name that exists but is hidden usually sits on a page that is not open yet.
       if (warn)
         warn("frame " + std::to_string(frame) + ": no active " + (p.typing ? "input field" : "button") +
-             " named '" + p.name + "'");
+             " named '" + p.name + "'" + (Exists(engine, p.name) ? " (it is hidden: is its page open?)" : ""));
       continue;
     }
     const Vec2 screen = UiSystem::CanvasToScreen(target->CanvasCenter(), in.screenWidth, in.screenHeight);
