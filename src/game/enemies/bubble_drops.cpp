@@ -1,71 +1,125 @@
 #include "game/enemies/bubble_drops.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
+#include "game/enemies/attack_fan_move.h"
 #include "game/enemies/bubble_sizes.h"
+#include "game/enemies/death_drop_sc.h"
 #include "game/state/tags.h"
 
 namespace bubble_drops {
 
 namespace {
 
-// The drops and fans have no behaviours of their own yet: until they do, a velocity and a
-// lifetime keep them from piling up in the field.
-struct DropLook {
-  std::string_view name;
-  std::string_view tag;
-  engine::Shape shape;
-  float drawRadius;
-  float colliderRadius;
-  engine::Vec2 velocity;
-  double lifetime;
-};
+using engine::GameObject;
+using engine::Shape;
+using engine::Vec2;
 
-engine::Template Make(DropLook look) {
-  return {std::string(look.name), [look](engine::GameObject& o) {
-            o.tag = std::string(look.tag);
-            o.AddComponent<engine::Sprite>(look.shape, engine::Vec2{2 * look.drawRadius, 2 * look.drawRadius},
-                                           engine::Color{255, 255, 255, 255}, 12);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{look.colliderRadius, look.colliderRadius});
-            o.AddComponent<engine::Rigidbody>().SetVelocity(look.velocity);
-            if (look.lifetime > 0) o.engine().Destroy(o, look.lifetime);
-          }};
+constexpr int kDropOrder = 12;
+constexpr engine::Color kWhite{255, 255, 255, 255};
+
+// The root of a drop: its tag and trigger, and a body when it moves.
+void Body(GameObject& o, std::string_view tag, float colliderRadius, bool moves) {
+  o.tag = std::string(tag);
+  o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, Vec2{colliderRadius, colliderRadius});
+  if (moves) o.AddComponent<engine::Rigidbody>();
 }
 
-engine::Shape Glowing(engine::ShapeKind kind, engine::Color fill, engine::Color centre, engine::Color glow) {
-  engine::Shape s = engine::Shape::Of(kind);
+GameObject& Piece(GameObject& parent, const char* name, const Shape& shape, Vec2 size, Vec2 at = {}, float turn = 0,
+                  int order = kDropOrder) {
+  GameObject& p = parent.AddChild(name);
+  p.SetLocalPosition(at);
+  p.SetLocalEuler({0, 0, turn});
+  p.AddComponent<engine::Sprite>(shape, size, kWhite, order);
+  return p;
+}
+
+Shape Glowing(engine::ShapeKind kind, engine::Color fill, engine::Color centre, engine::Color glow, float glowSize = 0.25f) {
+  Shape s = Shape::Of(kind);
   s.fill = fill;
   s.radialGradient = true;
   s.centerColor = centre;
-  s.glow = 0.25f;
+  s.glow = glowSize;
   s.glowColor = glow;
   return s;
 }
 
-// A plus sign, star-shaped around its centre.
-engine::Shape PlusSign() {
-  engine::Shape s = Glowing(engine::ShapeKind::Custom, {60, 220, 90, 255}, {220, 255, 220, 255}, {90, 255, 120, 110});
+Shape PlusSign() {
+  Shape s = Glowing(engine::ShapeKind::Custom, {60, 220, 90, 255}, {220, 255, 220, 255}, {90, 255, 120, 110});
   const float a = 0.16f, b = 0.5f;
   s.points = {{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a}, {a, -b}, {-a, -b}, {-a, -a}, {-b, -a}, {-b, a}, {-a, a}};
   s.outlineWidth = 0.05f;
-  s.outline = {255, 255, 255, 255};
+  s.outline = kWhite;
   return s;
 }
 
-// Member N of a fan flies at this velocity: outer members at 45 degrees, the middle one straight down.
-constexpr std::array<engine::Vec2, 5> kFanVelocities{{{20, -20}, {10, -20}, {0, -20}, {-10, -20}, {-20, -20}}};
+// Degrees that turn a shape pointing down (-y) to point along the velocity.
+float TurnToward(Vec2 v) { return std::atan2(v.x, -v.y) * 180.0f / std::numbers::pi_v<float>; }
 
-std::array<engine::Template, 5> Fan(std::string_view prefix, std::string_view tag, const engine::Shape& shape,
-                                    float radius) {
+Vec2 Turned(Vec2 p, float degrees) {
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
+}
+
+// A lightning bolt: three thin strokes in a zigzag along the flight, with a hot glow.
+void LightningLook(GameObject& o, float turn) {
+  Shape stroke = Glowing(engine::ShapeKind::Capsule, {255, 240, 80, 255}, {255, 255, 230, 255}, {150, 220, 255, 150}, 0.6f);
+  struct Stroke {
+    Vec2 at;
+    float tilt;
+  };
+  constexpr Stroke kZigzag[] = {{{0.06f, 0.26f}, 35}, {{-0.04f, 0.0f}, -35}, {{0.06f, -0.26f}, 35}};
+  for (const Stroke& s : kZigzag) Piece(o, "bolt", stroke, {0.1f, 0.34f}, Turned(s.at, turn), turn + s.tilt);
+}
+
+// A glue blob with two drips trailing behind it.
+void GlueLook(GameObject& o, float turn) {
+  const Shape blob = Glowing(engine::ShapeKind::Circle, {230, 140, 30, 255}, {255, 215, 130, 255}, {255, 160, 40, 100});
+  Piece(o, "blob", blob, {0.6f, 0.6f});
+  Piece(o, "drip", blob, {0.26f, 0.26f}, Turned({0.12f, 0.38f}, turn));
+  Piece(o, "drip", blob, {0.16f, 0.16f}, Turned({-0.08f, 0.56f}, turn));
+}
+
+// A pink dart, point first.
+void PinkLook(GameObject& o, float turn) {
+  Shape dart = Glowing(engine::ShapeKind::Custom, {255, 80, 190, 255}, {255, 220, 245, 255}, {255, 90, 200, 120});
+  dart.points = {{0, -0.5f}, {0.25f, 0.3f}, {0, 0.12f}, {-0.25f, 0.3f}};
+  dart.outlineWidth = 0.04f;
+  dart.outline = {255, 230, 250, 255};
+  Piece(o, "dart", dart, {0.5f, 0.8f}, {}, turn);
+}
+
+struct FanLook {
+  AttackFanKind kind;
+  const char* templatePrefix;  // member N's template is this followed by N
+  std::string_view tag;
+  float colliderRadius;
+  void (*look)(GameObject&, float turn);
+};
+
+constexpr FanLook kFanLooks[] = {
+    {AttackFanKind::Lightning, "lightningAtt", tags::kLightning, 0.3f, LightningLook},
+    {AttackFanKind::Glue, "glueAtt", tags::kGlueSplash, 0.3f, GlueLook},
+    {AttackFanKind::Pink, "pinkAtt", tags::kPinkProjectile, 0.25f, PinkLook},
+};
+
+std::array<engine::Template, 5> Fan(AttackFanKind kind) {
+  const FanLook& look = kFanLooks[static_cast<int>(kind)];
   std::array<engine::Template, 5> fan;
-  for (std::size_t i = 0; i < fan.size(); ++i) {
-    const std::string name = std::string(prefix) + std::to_string(i + 1);
-    fan[i] = Make({name, tag, shape, radius, radius, kFanVelocities[i], 2.0});
+  for (int member = 1; member <= 5; ++member) {
+    fan[static_cast<std::size_t>(member - 1)] = {
+        look.templatePrefix + std::to_string(member), [&look, member](GameObject& o) {
+          Body(o, look.tag, look.colliderRadius, true);
+          AddAttackFanMove(o, look.kind, member);
+          look.look(o, TurnToward(kAttackFanVelocities[static_cast<std::size_t>(member - 1)]));
+        }};
   }
   return fan;
 }
@@ -73,61 +127,75 @@ std::array<engine::Template, 5> Fan(std::string_view prefix, std::string_view ta
 }  // namespace
 
 engine::Template GreenSmoke() {
-  engine::Shape s = Glowing(engine::ShapeKind::Circle, {70, 200, 60, 150}, {170, 255, 120, 190}, {80, 220, 60, 80});
-  s.glow = 0.4f;
-  return Make({"greenSmoke", tags::kGreenSmoke, s, 0.9f, 0.75f, {0, -2}, 12.0});
+  return {"greenSmoke", [](GameObject& o) {
+            Body(o, tags::kGreenSmoke, 0.75f, true);
+            // The smoke has no motion of its own: its body carries it down to the bottom edge.
+            o.GetComponent<engine::Rigidbody>()->SetVelocity({0, -2});
+            o.AddComponent<GreenBubblePoisonCloudAttackSc>();
+            const Shape puff =
+                Glowing(engine::ShapeKind::Circle, {70, 200, 60, 150}, {170, 255, 120, 190}, {80, 220, 60, 80}, 0.4f);
+            struct Puff {
+              Vec2 at;
+              float size;
+            };
+            constexpr Puff kPuffs[] = {{{0, 0}, 1.3f}, {{-0.5f, 0.25f}, 0.9f}, {{0.5f, 0.2f}, 1.0f}, {{0.1f, 0.5f}, 0.8f}};
+            for (const Puff& p : kPuffs) Piece(o, "puff", puff, {p.size, p.size}, p.at);
+          }};
 }
 
 engine::Template BlackHole() {
-  engine::Shape s = Glowing(engine::ShapeKind::Circle, {20, 0, 40, 255}, {0, 0, 0, 255}, {150, 60, 255, 140});
-  s.outlineWidth = 0.08f;
-  s.outline = {190, 120, 255, 255};
-  s.glow = 0.5f;
-  return Make({"blackHole", tags::kBlackHoleMiddle, s, 0.8f, 0.35f, {}, 5.0});
+  return {"blackHole", [](GameObject& o) {
+            Body(o, tags::kBlackHoleMiddle, 0.35f, true);
+            Shape s = Glowing(engine::ShapeKind::Circle, {20, 0, 40, 255}, {0, 0, 0, 255}, {150, 60, 255, 140}, 0.5f);
+            s.outlineWidth = 0.08f;
+            s.outline = {190, 120, 255, 255};
+            Piece(o, "hole", s, {1.6f, 1.6f});
+            o.engine().Destroy(o, 5.0);
+          }};
 }
 
 engine::Template CancelShockWave() {
-  engine::Shape s = Glowing(engine::ShapeKind::Ring, {120, 240, 255, 220}, {255, 255, 255, 255}, {120, 240, 255, 100});
-  s.thickness = 0.12f;
-  return Make({"cancelShockWave", tags::kCancelShockWave, s, 1.6f, 1.6f, {}, 1.0});
+  return {"cancelShockWave", [](GameObject& o) {
+            Body(o, tags::kCancelShockWave, 1.6f, false);
+            o.AddComponent<CancelShockWaveDestroySc>();
+            Shape ring =
+                Glowing(engine::ShapeKind::Ring, {120, 240, 255, 220}, {255, 255, 255, 255}, {120, 240, 255, 100});
+            ring.thickness = 0.1f;
+            GameObject& wave = Piece(o, "wave", ring, {3.2f, 3.2f});
+            // The ring spreads to the reach of the trigger and fades within the wave's one second.
+            auto& anim = wave.AddComponent<engine::Animator>();
+            anim.states["spread"] = {.duration = 1.0f, .fromAlpha = 1, .toAlpha = 0.25f, .fromScale = 0.2f, .toScale = 1};
+            anim.defaultState = "spread";
+          }};
 }
 
-engine::Template HealPlusSign() { return Make({"healPlusSign", tags::kHealPlusSign, PlusSign(), 0.45f, 0.45f, {}, 20.0}); }
-
-std::array<engine::Template, 5> LightningFan() {
-  engine::Shape s = Glowing(engine::ShapeKind::Star, {255, 245, 90, 255}, {255, 255, 255, 255}, {140, 230, 255, 140});
-  s.sides = 4;
-  s.innerRatio = 0.3f;
-  return Fan("lightningAtt", tags::kLightning, s, 0.35f);
+engine::Template HealPlusSign() {
+  return {"healPlusSign", [](GameObject& o) {
+            Body(o, tags::kHealPlusSign, 0.45f, false);
+            o.AddComponent<RedBubbleHealSkillSc>();
+            Piece(o, "plus", PlusSign(), {0.9f, 0.9f});
+          }};
 }
 
-std::array<engine::Template, 5> GlueFan() {
-  engine::Shape s = Glowing(engine::ShapeKind::Circle, {230, 140, 30, 255}, {255, 220, 140, 255}, {255, 160, 40, 100});
-  return Fan("glueAtt", tags::kGlueSplash, s, 0.3f);
-}
-
-std::array<engine::Template, 5> PinkFan() {
-  engine::Shape s = Glowing(engine::ShapeKind::Circle, {255, 80, 190, 255}, {255, 220, 245, 255}, {255, 90, 200, 120});
-  return Fan("pinkAtt", tags::kPinkProjectile, s, 0.25f);
-}
+std::array<engine::Template, 5> LightningFan() { return Fan(AttackFanKind::Lightning); }
+std::array<engine::Template, 5> GlueFan() { return Fan(AttackFanKind::Glue); }
+std::array<engine::Template, 5> PinkFan() { return Fan(AttackFanKind::Pink); }
 
 engine::Template BlueSpikes(int size) {
   const float r = field::kBubbleRadius[size];
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  Shape s = Shape::Of(engine::ShapeKind::Star);
   s.sides = 14;
   s.innerRatio = 0.78f;
   s.fill = {170, 200, 230, 255};
   s.outlineWidth = 0.02f;
   s.outline = {60, 90, 140, 255};
-  const std::string name = "spikes0" + std::to_string(size);
-  engine::Template t = Make({name, tags::kBlueEnemySpikes, s, r * 1.3f, r * 1.15f, {}, 0});
-  // Drawn under the bubble so only the points show around it.
-  auto build = t.build;
-  t.build = [build](engine::GameObject& o) {
-    build(o);
-    o.GetComponent<engine::Sprite>()->sortingOrder = 9;
-  };
-  return t;
+  return {"spikes0" + std::to_string(size), [s, r](GameObject& o) {
+            o.tag = std::string(tags::kBlueEnemySpikes);
+            // Drawn under the bubble so only the points show around it.
+            o.AddComponent<engine::Sprite>(s, Vec2{2.6f * r, 2.6f * r}, kWhite, 9);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, Vec2{r * 1.15f, r * 1.15f});
+            o.AddComponent<engine::Rigidbody>();
+          }};
 }
 
 }  // namespace bubble_drops

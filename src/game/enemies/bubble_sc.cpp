@@ -13,6 +13,22 @@ namespace {
 constexpr std::array<engine::Vec2, 5> kFanOffsets{{{0, 0}, {0, -0.5f}, {0, -1}, {0, -0.5f}, {0, 0}}};
 constexpr double kDueEpsilon = 1e-7;
 
+// The `kind` of the drop event for what a colour leaves behind.
+std::string_view DropKind(BubbleDeath death) {
+  switch (death) {
+    case BubbleDeath::BlackHole: return "black_hole";
+    case BubbleDeath::ShockWave: return "shock_wave";
+    case BubbleDeath::GreenSmoke: return "green_smoke";
+    case BubbleDeath::LightningFan: return "lightning";
+    case BubbleDeath::GlueFan: return "glue";
+    case BubbleDeath::PinkFan: return "pink";
+    case BubbleDeath::HealSign: return "heal";
+    case BubbleDeath::RemoveSpikes:
+    case BubbleDeath::Nothing: break;
+  }
+  return "none";
+}
+
 void PlayPop() {
   if (SoundAttachToButton* s = SoundAttachToButton::instance.Get()) s->PlayPopSound();
 }
@@ -154,6 +170,8 @@ engine::Sequence BubbleSc::PoisonIsActive() {
 }
 
 void BubbleSc::Heal(engine::GameObject& healSign) {
+  // A sign already taken by another bubble this frame is still there until the frame ends.
+  if (healSign.IsDestroying()) return;
   // The full base whatever the size; a running poison goes on.
   maxHealth = maxHealthStored =
       LevelFinishTrueFalse.enemyBubbleBaseHealth * static_cast<float>(LevelFinishTrueFalse.levelXStorage);
@@ -205,12 +223,12 @@ void BubbleSc::DeathAction() {
       chance = engine().random.Range(0, info.dropChanceRange);
       chance1 = engine().random.Range(0, info.dropChanceRange);
       if (chance != chance1 || !deathDrop.build) break;
-      engine::GameObject& drop = engine().Spawn(deathDrop, dropAt);
+      engine::GameObject& drop = SpawnDrop(deathDrop, dropAt);
       if (info.death == BubbleDeath::BlackHole) drop.name = names::BlackHoleName(blackHoleNumber++);
       break;
     }
     case BubbleDeath::HealSign:
-      if (deathDrop.build) engine().Spawn(deathDrop, dropAt);
+      if (deathDrop.build) SpawnDrop(deathDrop, dropAt);
       break;
     case BubbleDeath::LightningFan:
       LightningAttackDeploy();
@@ -233,5 +251,11 @@ void BubbleSc::AttackFanDeploy() {
   const engine::Vec3 p = gameObject().Position();
   for (std::size_t i = 0; i < attackFan.size(); ++i)
     if (attackFan[i].build)
-      engine().Spawn(attackFan[i], {p.x + kFanOffsets[i].x, p.y + kFanOffsets[i].y, p.z + info.dropDepth});
+      SpawnDrop(attackFan[i], {p.x + kFanOffsets[i].x, p.y + kFanOffsets[i].y, p.z + info.dropDepth});
+}
+
+engine::GameObject& BubbleSc::SpawnDrop(const engine::Template& drop, engine::Vec3 at) {
+  engine::GameObject& o = engine().Spawn(drop, at);
+  game::Events().Write(engine(), "drop", {{"kind", DropKind(info.death)}, {"x", at.x}, {"y", at.y}});
+  return o;
 }

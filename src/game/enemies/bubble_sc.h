@@ -73,6 +73,7 @@ class BubbleSc : public engine::Behaviour {
   void Die();
   void DeathAction();
   void AttackFanDeploy();
+  engine::GameObject& SpawnDrop(const engine::Template& drop, engine::Vec3 at);
   void ShieldCycle();
   void LogScore();
   int DamageDraw() const;

@@ -109,7 +109,8 @@ TEST_F(BubbleHealthTest, HealRestoresTheFullBaseAndConsumesTheSign) {
   EXPECT_EQ(Bubble(small).rend->color, (engine::Color{255, 255, 255, 255}));
   EXPECT_FALSE(sign) << "the sign is consumed";
 
-  engine::GameObject& big = Spawn(BubbleColour::Gold, 5);
+  // Away from the small one, which would take the next sign first.
+  engine::GameObject& big = Spawn(BubbleColour::Gold, 5, {4, 0});
   Frames(1);
   LevelFinishTrueFalse.enemyBubbleBaseHealth = 12;
   Hit(big, tags::kHealPlusSign);
