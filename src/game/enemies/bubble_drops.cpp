@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
+#include "game/bosses/boss01/black_hole_attack_sc.h"
 #include "game/enemies/attack_fan_move.h"
 #include "game/enemies/bubble_sizes.h"
 #include "game/enemies/death_drop_sc.h"
@@ -145,12 +146,8 @@ engine::Template GreenSmoke() {
 
 engine::Template BlackHole() {
   return {"blackHole", [](GameObject& o) {
-            Body(o, tags::kBlackHoleMiddle, 0.35f, true);
-            Shape s = Glowing(engine::ShapeKind::Circle, {20, 0, 40, 255}, {0, 0, 0, 255}, {150, 60, 255, 140}, 0.5f);
-            s.outlineWidth = 0.08f;
-            s.outline = {190, 120, 255, 255};
-            Piece(o, "hole", s, {1.6f, 1.6f});
-            o.engine().Destroy(o, 5.0);
+            BuildBlackHoleBody(o);
+            o.AddComponent<BlackHoleAttackSc>();
           }};
 }
 

@@ -19,10 +19,11 @@ class BubbleDeathTest : public BubbleTest {
     return b;
   }
   engine::Vec3 diedAt;
+  // The drops that carry `tag`, on themselves or on a part (the black hole's centre).
   std::vector<engine::GameObject*> Live(std::string_view tag) {
     std::vector<engine::GameObject*> out;
     for (engine::GameObject* o : Tagged(tag))
-      if (!o->IsDestroying()) out.push_back(o);
+      if (!o->IsDestroying()) out.push_back(o->Parent() ? o->Parent() : o);
     return out;
   }
 };

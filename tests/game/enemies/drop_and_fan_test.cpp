@@ -32,6 +32,7 @@ struct Drop {
 const Drop kDrops[] = {
     {"heal sign", bubble_drops::HealPlusSign, 20},
     {"shock wave", bubble_drops::CancelShockWave, 1},
+    {"black hole", bubble_drops::BlackHole, 10},
     {"green smoke", bubble_drops::GreenSmoke, 0},
     {"lightning", [] { return bubble_drops::LightningFan()[0]; }, 0},
     {"glue", [] { return bubble_drops::GlueFan()[2]; }, 0},
