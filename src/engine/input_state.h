@@ -16,7 +16,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Space, Escape, F11, Count };
+enum class Key { Space, Escape, F11, Alpha1, Alpha2, Alpha3, Count };
 
 struct InputState {
   std::vector<Touch> touches;  // in the order the fingers went down

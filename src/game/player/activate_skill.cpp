@@ -1,6 +1,10 @@
 #include "game/player/activate_skill.h"
 
+#include <string_view>
+
 #include "engine/engine.h"
+#include "engine/ui/widgets.h"
+#include "game/dev_options.h"
 #include "game/state/player_stats.h"
 
 namespace {
@@ -12,6 +16,14 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 // and shown for 0.2 s each; gone at S − 0.2.
 constexpr float kShieldOffAt = 0.2f;
 bool ShieldShown(float t, float s) { return t < s - 1.0f || (t >= s - 0.8f && t < s - 0.6f) || t >= s - 0.4f; }
+
+struct LoggedSkill {
+  std::string_view kind;
+  bool PlayerStatsRecord::*flag;
+};
+constexpr LoggedSkill kLoggedSkills[] = {{"red", &PlayerStatsRecord::prRedShoot},
+                                         {"green", &PlayerStatsRecord::prGreenShoot},
+                                         {"shield", &PlayerStatsRecord::shieldDeploy}};
 }  // namespace
 
 void ActivateSkill::ActiveRedPr() {
@@ -33,6 +45,7 @@ void ActivateSkill::ActiveShield() {
 }
 
 void ActivateSkill::Update() {
+  SkillKeys();
   if (PlayerStats.prRedShoot && !redTimerRunning_) {
     redTimerRunning_ = true;
     StartSequence(EndSkill(&PlayerStats.prRedShoot, PlayerStats.playerRedAttSec, &redTimerRunning_));
@@ -48,6 +61,20 @@ void ActivateSkill::Update() {
   }
 }
 
+void ActivateSkill::LateUpdate() { LogSkillChanges(); }
+
+// A key does what a tap on its button does, sound included, and only while the button is there
+// to be tapped: not once used, not while the game stands still.
+void ActivateSkill::SkillKeys() {
+  if (engine().time.timeScale <= 0) return;
+  for (const SkillKey& k : kSkillKeys) {
+    if (!engine().input.GetKeyDown(k.key)) continue;
+    engine::GameObject* o = (this->*k.button).Get();
+    if (!o || !o->ActiveInHierarchy()) continue;
+    if (engine::Button* b = o->GetComponent<engine::Button>(); b && b->interactable) b->Click();
+  }
+}
+
 engine::Sequence ActivateSkill::EndSkill(bool* skillFlag, float seconds, bool* timerRunning) {
   co_await engine::Wait(seconds);
   *skillFlag = false;
@@ -57,6 +84,8 @@ engine::Sequence ActivateSkill::EndSkill(bool* skillFlag, float seconds, bool* t
 void ActivateSkill::ShieldTimer() {
   if (!PlayerStats.shieldDeploy) {
     shieldPrTime = 0;
+    // Also when something else ended it (the ship's death).
+    SetActive(shield, false);
     return;
   }
   const float s = static_cast<float>(PlayerStats.playerShieldSec);
@@ -67,4 +96,15 @@ void ActivateSkill::ShieldTimer() {
   }
   SetActive(shield, ShieldShown(shieldPrTime, s));
   shieldPrTime += engine().time.deltaTime;
+}
+
+// Skills end from many places (their timers, a shock wave, the death, a level start); the log
+// hears of every change here, after the frame's updates and sequences.
+void ActivateSkill::LogSkillChanges() {
+  for (std::size_t i = 0; i < std::size(kLoggedSkills); ++i) {
+    const bool on = PlayerStats.*kLoggedSkills[i].flag;
+    if (on == logged_[i]) continue;
+    logged_[i] = on;
+    game::Events().Write(engine(), "skill", {{"kind", kLoggedSkills[i].kind}, {"state", on ? "on" : "off"}});
+  }
 }

@@ -1,9 +1,11 @@
 #pragma once
-// ActivateSkill: the three one-shot skill buttons of a level and the timers of their skills.
+// ActivateSkill: the three one-shot skill buttons of a level (also on the keys 1, 2 and 3) and
+// the timers of their skills.
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/input_state.h"
 
 class ActivateSkill : public engine::Behaviour {
  public:
@@ -22,10 +24,24 @@ class ActivateSkill : public engine::Behaviour {
   void ActiveShield();
 
   void Update() override;
+  void LateUpdate() override;
+
+  // Which key presses which button.
+  struct SkillKey {
+    engine::Key key;
+    engine::Handle<engine::GameObject> ActivateSkill::*button;
+  };
+  static constexpr SkillKey kSkillKeys[] = {{engine::Key::Alpha1, &ActivateSkill::redPrButton},
+                                            {engine::Key::Alpha2, &ActivateSkill::greenPrButton},
+                                            {engine::Key::Alpha3, &ActivateSkill::shieldPrButton}};
 
  private:
+  void SkillKeys();
   void ShieldTimer();
+  void LogSkillChanges();
   engine::Sequence EndSkill(bool* skillFlag, float seconds, bool* timerRunning);
   bool redTimerRunning_ = false;
   bool greenTimerRunning_ = false;
+  // What the event log last heard of red, green and the shield.
+  bool logged_[3] = {};
 };

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
@@ -90,6 +91,42 @@ GameObject& BuildStayAliveOffer(engine::Engine& e) {
   return root;
 }
 
+// What a skill button shows on its disc.
+struct IconPiece {
+  engine::Shape shape;
+  Vec2 at;
+  Vec2 size;
+};
+
+engine::Shape IconShape(engine::ShapeKind kind, Color fill, Color glow) {
+  engine::Shape s = engine::Shape::Of(kind);
+  s.fill = fill;
+  s.glow = 0.3f;
+  s.glowColor = glow;
+  return s;
+}
+
+// Two red shots side by side: the red projectiles.
+std::vector<IconPiece> RedIcon() {
+  const engine::Shape shot = IconShape(engine::ShapeKind::Capsule, {255, 120, 100, 255}, {255, 60, 40, 150});
+  return {{shot, {-18, 0}, {20, 70}}, {shot, {18, 0}, {20, 70}}};
+}
+
+// A small poison cloud.
+std::vector<IconPiece> GreenIcon() {
+  const engine::Shape puff = IconShape(engine::ShapeKind::Circle, {170, 255, 130, 255}, {90, 255, 70, 120});
+  return {{puff, {0, -6}, {52, 52}}, {puff, {-22, 6}, {38, 38}}, {puff, {22, 8}, {40, 40}}};
+}
+
+// A shield with a ring around it.
+std::vector<IconPiece> ShieldIcon() {
+  engine::Shape crest = IconShape(engine::ShapeKind::Custom, {200, 245, 255, 255}, {120, 230, 255, 140});
+  crest.points = {{-0.45f, 0.45f}, {0.45f, 0.45f}, {0.45f, 0.0f}, {0.0f, -0.5f}, {-0.45f, 0.0f}};
+  engine::Shape ring = IconShape(engine::ShapeKind::Ring, {200, 245, 255, 220}, {120, 230, 255, 100});
+  ring.thickness = 0.08f;
+  return {{ring, {0, 0}, {96, 96}}, {crest, {0, 2}, {50, 56}}};
+}
+
 void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) {
   GameObject& root = e.CreateObject("ActivateSkill");
   auto& skills = root.AddComponent<ActivateSkill>();
@@ -97,19 +134,31 @@ void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) 
   skills.playerPosition = ship.GetHandle();
   struct SkillButton {
     const char* name;
+    const char* key;  // the keyboard key that presses it
     Vec2 at;
     Color color;
+    std::vector<IconPiece> (*icon)();
     void (ActivateSkill::*press)();
     engine::Handle<GameObject> ActivateSkill::*field;
   };
   const SkillButton buttons[] = {
-      {"RedPrButton", {-430, -850}, {240, 70, 60, 255}, &ActivateSkill::ActiveRedPr, &ActivateSkill::redPrButton},
-      {"GreenPrButton", {-290, -850}, {70, 210, 100, 255}, &ActivateSkill::ActiveGreenPr, &ActivateSkill::greenPrButton},
-      {"ShieldPrButton", {430, -850}, {70, 210, 240, 255}, &ActivateSkill::ActiveShield, &ActivateSkill::shieldPrButton},
+      {"RedPrButton", "1", {-430, -850}, {150, 30, 40, 255}, RedIcon, &ActivateSkill::ActiveRedPr,
+       &ActivateSkill::redPrButton},
+      {"GreenPrButton", "2", {-290, -850}, {25, 110, 50, 255}, GreenIcon, &ActivateSkill::ActiveGreenPr,
+       &ActivateSkill::greenPrButton},
+      {"ShieldPrButton", "3", {430, -850}, {20, 90, 140, 255}, ShieldIcon, &ActivateSkill::ActiveShield,
+       &ActivateSkill::shieldPrButton},
   };
   for (const SkillButton& b : buttons) {
     engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
     button.shape = engine::Shape::Of(engine::ShapeKind::Circle);
+    button.shape.outlineWidth = 0.05f;
+    button.shape.outline = {255, 255, 255, 200};
+    button.shape.highlight = 0.4f;
+    for (const IconPiece& piece : b.icon())
+      engine::AddImageObject(button.gameObject(), "icon", piece.at, piece.size, {255, 255, 255, 255}, kSkillLayer + 1)
+          .shape = piece.shape;
+    engine::AddLabelObject(button.gameObject(), "key", b.key, {44, -44}, 26, kSkillLayer + 2, {255, 255, 255, 170});
     skills.*b.field = button.gameObject().GetHandle();
     button.AddListener([h = HandleTo(skills), press = b.press] {
       if (ActivateSkill* s = h.Get()) (s->*press)();

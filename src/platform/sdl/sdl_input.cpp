@@ -67,6 +67,18 @@ void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat)
     case SDL_SCANCODE_F11:
       key(Key::F11);
       break;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
+      key(Key::Alpha1);
+      break;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
+      key(Key::Alpha2);
+      break;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
+      key(Key::Alpha3);
+      break;
     default:
       break;
   }

@@ -103,6 +103,14 @@ TEST_F(SdlInputTest, ArrowsAndWasdGiveRawAxesAndSpaceIsPressedOnce) {
   Frame();
   EXPECT_FALSE(e.input.GetKey(Key::Space));
   EXPECT_TRUE(e.input.GetKeyDown(Key::Escape));
+  // The skill keys, from the number row and the keypad alike.
+  for (auto [code, key] : {std::pair{SDL_SCANCODE_1, Key::Alpha1}, std::pair{SDL_SCANCODE_KP_2, Key::Alpha2},
+                           std::pair{SDL_SCANCODE_3, Key::Alpha3}}) {
+    Key(SDL_KEYDOWN, code);
+    Frame();
+    EXPECT_TRUE(e.input.GetKeyDown(key)) << SDL_GetScancodeName(code);
+    Key(SDL_KEYUP, code);
+  }
 }
 
 TEST_F(SdlInputTest, TypingGoesToTheFocusedFieldNotTheShip) {
