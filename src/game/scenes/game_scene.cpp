@@ -7,6 +7,7 @@ void BuildGameScene(engine::Engine& engine) {
   BuildBattleField(engine);
   BuildShip(engine);
   BuildBattleHud(engine);
+  BuildProjectilePanels(engine);
   BuildTouchEffect(engine);
 }
 

@@ -18,6 +18,7 @@ void BuildHowToPlayScene(engine::Engine& engine);
 void BuildBattleField(engine::Engine& engine);  // edges, markers, level director, banners, win screen
 void BuildShip(engine::Engine& engine);         // the ship, its weapon, the lose screen and second-life offer
 void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pause, retry, frame counter
+void BuildProjectilePanels(engine::Engine& engine);  // the bar of projectile panels beside the tips label
 
 // Parts every scene with sounds and messages has.
 void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source, SoundAttachToButton
