@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/daily/watch_ad.h"
+#include "game/state/player_stats.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
@@ -48,7 +50,15 @@ bool IsTarget(std::string_view tag) {
   return std::find(tags::kEnemyAndBossTags.begin(), tags::kEnemyAndBossTags.end(), tag) != tags::kEnemyAndBossTags.end();
 }
 
+// The reach of its trigger, or else of its picture: a drop drawn in several pieces is as big as
+// its trigger, not as its first piece.
 float SeenRadius(const engine::GameObject& o) {
+  if (const engine::Collider* c = o.firstCollider()) {
+    const engine::Vec3 scale = o.LossyScale();
+    const float k = std::max(std::abs(scale.x), std::abs(scale.y));
+    if (c->shape == engine::ColliderShape::Circle) return c->size.x * k;
+    return 0.5f * std::max(c->size.x, c->size.y) * k;
+  }
   const engine::Sprite* s = o.GetComponentInChildren<engine::Sprite>();
   if (!s) return 0.5f;
   const Vec2 half = s->HalfExtents();
@@ -239,6 +249,7 @@ void Autopilot::Drive() {
   const std::vector<Sighting> seen = Look();
   EstimateSpeed(at);
   const Vec2 spot = holding_ ? ChooseSpot(at, seen, shipSpeed_) : at;
+  UseSkills(at, spot, seen);
   lastShip_ = at;
   lastSpot_ = spot;
   const Vec2 screen = e.camera.WorldToScreenPoint(spot + kGrabOffset, e.input.screenWidth, e.input.screenHeight);
@@ -252,3 +263,46 @@ void Autopilot::Drive() {
 }
 
 void Autopilot::Publish() { touches_.Publish(engine().input); }
+
+// Skills ---------------------------------------------------------------------------------
+
+namespace {
+constexpr int kFreshWave = 6;  // this many targets at once: a wave has just come in
+}  // namespace
+
+bool Autopilot::HitComing(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen, float shipSpeed, float seconds) {
+  const Vec2 d = spot - ship;
+  const float length = d.Length();
+  constexpr float kStep = 1.0f / 60.0f;
+  for (float t = 0; t <= seconds + 1e-4f; t += kStep) {
+    const float travelled = std::min(length, shipSpeed * t);
+    const Vec2 at = length > 1e-3f ? ship + d * (travelled / length) : ship;
+    for (const Sighting& s : seen)
+      if (s.lethal && (s.position + s.velocity * t - at).Length() < s.radius + kShipRadius) return true;
+  }
+  return false;
+}
+
+void Autopilot::UseSkills(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen) {
+  engine::InputState& in = engine().input;
+  if (pressedKey_ >= 0) in.keysDown[pressedKey_] = false;
+  pressedKey_ = -1;
+  const int targets =
+      static_cast<int>(std::count_if(seen.begin(), seen.end(), [](const Sighting& s) { return s.target; }));
+  if (targets > 0 && !targetsSeen_) ++wavesSeen_;
+  targetsSeen_ = targets > 0;
+  if (!PlayerStats.shieldDeploy && HitComing(ship, spot, seen, shipSpeed_)) {
+    PressSkillKey(engine::Key::Alpha3, "ShieldPrButton");
+  } else if (targets >= kFreshWave && wavesSeen_ == 1) {
+    PressSkillKey(engine::Key::Alpha1, "RedPrButton");
+  } else if (targets >= kFreshWave && wavesSeen_ == 2) {
+    PressSkillKey(engine::Key::Alpha2, "GreenPrButton");
+  }
+}
+
+// Only a button still on screen is worth its key.
+void Autopilot::PressSkillKey(engine::Key key, const char* button) {
+  if (!engine().Find(button)) return;
+  pressedKey_ = static_cast<int>(key);
+  engine().input.keysDown[pressedKey_] = true;
+}

@@ -3,6 +3,10 @@
 // would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
 // away from anything harmful, and taps the second-life button when it is offered.
 //
+// It uses the skills through their keys: the shield when something lethal is about to touch the
+// ship and no dodge is left, red at the start of the first wave and green at the start of the
+// second.
+//
 // It writes its touch through the engine's input hook at the start of every frame, after the
 // backend's own input and before anything reads it; a headless run replays exactly.
 
@@ -38,6 +42,11 @@ class Autopilot : public engine::Behaviour {
   // follows the finger (units per second).
   static engine::Vec2 ChooseSpot(engine::Vec2 ship, const std::vector<Sighting>& seen, float shipSpeed = kFreeSpeed);
   static constexpr float kFreeSpeed = 120;
+  // Whether the ship, dragged from `ship` toward `spot` at `shipSpeed`, meets something lethal
+  // within `seconds`.
+  static bool HitComing(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen, float shipSpeed,
+                        float seconds = kShieldWarning);
+  static constexpr float kShieldWarning = 0.25f;
 
  private:
   // Where an object was over the last frames; its speed is read over several of them, since
@@ -54,6 +63,9 @@ class Autopilot : public engine::Behaviour {
   std::vector<Sighting> Look();
   bool TapOfferButton();
   void Publish();
+  // Skills, apart from the steering.
+  void UseSkills(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
+  void PressSkillKey(engine::Key key, const char* button);
 
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;
@@ -62,4 +74,7 @@ class Autopilot : public engine::Behaviour {
   engine::Vec2 lastSpot_;
   float shipSpeed_ = kFreeSpeed;
   int tapStep_ = 0;
+  int wavesSeen_ = 0;  // times the targets came back after the field was empty
+  bool targetsSeen_ = false;
+  int pressedKey_ = -1;  // released on the next frame
 };

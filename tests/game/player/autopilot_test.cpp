@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/player/autopilot.h"
+#include "game/state/player_stats.h"
 #include "ship_test_support.h"
 
 namespace {
@@ -34,6 +35,27 @@ TEST(AutopilotChoice, NeverDragsTheShipThroughABubble) {
   }
 }
 
+TEST(AutopilotChoice, SeesAHitComingOnlyFromSomethingLethalAboutToMeetTheShip) {
+  struct Case {
+    const char* what;
+    Sighting thing;
+    bool coming;
+  };
+  Sighting glue{{0, -7}, {0, -20}, 0.3f, false};
+  glue.lethal = false;
+  const Case cases[] = {
+      {"a bubble falling onto the ship", {{0, -5}, {0, -20}, 0.5f, true}, true},
+      {"the same bubble further up", {{0, 0}, {0, -20}, 0.5f, true}, false},
+      {"a bubble rising away", {{0, -6.5f}, {0, 20}, 0.5f, true}, false},
+      {"a bubble beside the ship's course", {{3, -5}, {0, -20}, 0.5f, true}, false},
+      {"glue falling onto the ship", glue, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Autopilot::HitComing({0, -8}, {0, -8}, {c.thing}, Autopilot::kFreeSpeed), c.coming) << c.what;
+  // Where the ship is being dragged to counts.
+  EXPECT_TRUE(Autopilot::HitComing({0, -8}, {3, -8}, {{{3, -6}, {0, -20}, 0.5f, true}}, Autopilot::kFreeSpeed));
+}
+
 class AutopilotTest : public shiptest::ShipTest {
  protected:
   void SetUp() override {
@@ -63,6 +85,34 @@ TEST_F(AutopilotTest, TapsTheSecondLifeButton) {
   EXPECT_EQ(engine.time.timeScale, 1);
   Seconds(1);
   EXPECT_GT(engine.FindAllWithTag(tags::kProjectileBlue).size(), 5u) << "the pilot takes the ship again";
+}
+
+TEST_F(AutopilotTest, RaisesTheShieldWhenAWallComesDownThatItCannotDodge) {
+  Seconds(0.2);
+  for (float x = -5.5f; x <= 5.5f; x += 0.8f) Thing(tags::kBlackEnemy, {x, ShipAt().y + 4}, 0.5f, {0, -18});
+  Seconds(1);
+  EXPECT_FALSE(Damage().destroyPlayer);
+  EXPECT_TRUE(PlayerStats.shieldDeploy);
+  EXPECT_FALSE(Active("ShieldPrButton"));
+}
+
+TEST_F(AutopilotTest, UsesRedOnTheFirstWaveAndGreenOnTheSecond) {
+  PlayerStats.playerRedAttSec = PlayerStats.playerGreenAttSec = 30;
+  auto wave = [&] {
+    std::vector<engine::GameObject*> bubbles;
+    for (int i = 0; i < 6; ++i) bubbles.push_back(&Thing(tags::kBlueEnemy, {-4.0f + 1.6f * i, 8}, 0.5f));
+    return bubbles;
+  };
+  std::vector<engine::GameObject*> first = wave();
+  Frames(3);
+  EXPECT_TRUE(PlayerStats.prRedShoot);
+  EXPECT_FALSE(PlayerStats.prGreenShoot);
+  for (engine::GameObject* b : first) engine.Destroy(*b);
+  Seconds(1);
+  EXPECT_FALSE(PlayerStats.prGreenShoot);
+  wave();
+  Frames(3);
+  EXPECT_TRUE(PlayerStats.prGreenShoot);
 }
 
 }  // namespace
