@@ -69,15 +69,18 @@ Vec2 Turned(Vec2 p, float degrees) {
   return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
 }
 
-// A lightning bolt: three thin strokes in a zigzag along the flight, with a hot glow.
+// A lightning bolt: thin strokes joined in a zigzag along the flight, with a hot glow.
 void LightningLook(GameObject& o, float turn) {
   Shape stroke = Glowing(engine::ShapeKind::Capsule, {255, 240, 80, 255}, {255, 255, 230, 255}, {150, 220, 255, 150}, 0.6f);
-  struct Stroke {
-    Vec2 at;
-    float tilt;
-  };
-  constexpr Stroke kZigzag[] = {{{0.06f, 0.26f}, 35}, {{-0.04f, 0.0f}, -35}, {{0.06f, -0.26f}, 35}};
-  for (const Stroke& s : kZigzag) Piece(o, "bolt", stroke, {0.1f, 0.34f}, Turned(s.at, turn), turn + s.tilt);
+  constexpr Vec2 kCorners[] = {{0.12f, 0.5f}, {-0.14f, 0.14f}, {0.12f, -0.1f}, {-0.06f, -0.5f}};
+  for (std::size_t i = 0; i + 1 < std::size(kCorners); ++i) {
+    const Vec2 a = kCorners[i], b = kCorners[i + 1];
+    const Vec2 d{b.x - a.x, b.y - a.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    // A capsule lies along its own y axis.
+    const float tilt = std::atan2(-d.x, d.y) * 180.0f / std::numbers::pi_v<float>;
+    Piece(o, "bolt", stroke, {0.1f, length + 0.08f}, Turned({(a.x + b.x) / 2, (a.y + b.y) / 2}, turn), turn + tilt);
+  }
 }
 
 // A glue blob with two drips trailing behind it.
