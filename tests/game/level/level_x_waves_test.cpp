@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/enemies/bubble_drops.h"
 #include "game/level/level_x_test_support.h"
 
 namespace leveltest {
@@ -131,6 +132,19 @@ TEST_F(LevelXTest, SoundOffMutesTheSourceEveryFrameAndSkipsTheVictory) {
   Frames(1);
   ASSERT_TRUE(level->youWinShowOnetime);
   EXPECT_TRUE(audio->plays.empty());
+}
+
+TEST_F(LevelXTest, WhatTheLastBubblesLeftBehindDoesNotHoldTheWave) {
+  Start(1);
+  ASSERT_TRUE(RunUntil([&] { return !Events("wave_spawned").empty(); }));
+  KillAll();
+  for (const engine::Template& drop : {bubble_drops::HealPlusSign(), bubble_drops::CancelShockWave(),
+                                       bubble_drops::GreenSmoke(), bubble_drops::BlackHole()})
+    engine.Spawn(drop, {0, 0});
+  for (const auto& fan : {bubble_drops::LightningFan(), bubble_drops::GlueFan(), bubble_drops::PinkFan()})
+    for (const engine::Template& member : fan) engine.Spawn(member, {0, 5});
+  Frames(2);
+  EXPECT_EQ(Events("wave_cleared").size(), 1u);
 }
 
 }  // namespace
