@@ -143,6 +143,18 @@ TEST_F(SkillTest, AShockWaveEndsRedAndGreenWithinItsSecondButNotTheShield) {
   EXPECT_FALSE(PlayerStats.prGreenShoot);
 }
 
+TEST_F(SkillTest, TheShieldGoesWithTheShipsDeath) {
+  Load();
+  Press("ShieldPrButton");
+  Frames(2);
+  ASSERT_TRUE(Active("Shield"));
+  Damage().destroyPlayer = true;
+  Frames(2);
+  EXPECT_FALSE(PlayerStats.shieldDeploy);
+  EXPECT_FALSE(Active("Shield"));
+  EXPECT_TRUE(Logged(R"("event":"skill","kind":"shield","state":"off")"));
+}
+
 TEST_F(SkillTest, UsingAllThreeSkillsCountsOnceForTheDailyQuest) {
   Load();
   Press("RedPrButton");
