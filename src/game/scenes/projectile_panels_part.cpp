@@ -50,9 +50,10 @@ struct PanelRow {
 };
 
 GameObject& Panel(GameObject& root, const PanelRow& row) {
+  // See-through: the panel stands where the ship flies.
   GameObject& panel = root.AddChild(row.panelName);
   panel.SetLocalPosition(kPanelAt);
-  engine::Image& bg = engine::AddImageObject(panel, "Background", {0, 0}, {960, 150}, {20, 25, 60, 225}, kBarLayer);
+  engine::Image& bg = engine::AddImageObject(panel, "Background", {0, 0}, {960, 150}, {20, 25, 60, 110}, kBarLayer);
   bg.shape = engine::Shape::Of(engine::ShapeKind::RoundedBox);
   bg.shape.outlineWidth = 0.01f;
   bg.shape.outline = row.color;
