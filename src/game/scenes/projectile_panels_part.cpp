@@ -50,11 +50,13 @@ struct PanelRow {
 };
 
 GameObject& Panel(GameObject& root, const PanelRow& row) {
-  // See-through: the panel stands where the ship flies.
   GameObject& panel = root.AddChild(row.panelName);
   panel.SetLocalPosition(kPanelAt);
-  engine::Image& bg = engine::AddImageObject(panel, "Background", {0, 0}, {960, 150}, {20, 25, 60, 110}, kBarLayer);
+  engine::Image& bg = engine::AddImageObject(panel, "Background", {0, 0}, {960, 150}, {20, 25, 60, 255}, kBarLayer);
   bg.shape = engine::Shape::Of(engine::ShapeKind::RoundedBox);
+  // See-through, since the panel stands where the ship flies; the shape carries it because the
+  // animator sets the image's own alpha.
+  bg.shape.fill.a = 110;
   bg.shape.outlineWidth = 0.01f;
   bg.shape.outline = row.color;
   engine::AddLabelObject(panel, "Title", row.title, {0, 32}, 44, kBarLayer + 1, row.color, true).size = {900, 60};
