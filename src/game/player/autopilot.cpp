@@ -9,6 +9,7 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/daily/watch_ad.h"
+#include "game/player/pl_destroy.h"
 #include "game/state/player_stats.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
@@ -291,6 +292,8 @@ void Autopilot::UseSkills(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
       static_cast<int>(std::count_if(seen.begin(), seen.end(), [](const Sighting& s) { return s.target; }));
   if (targets > 0 && !targetsSeen_) ++wavesSeen_;
   targetsSeen_ = targets > 0;
+  // A lost ship has nothing left to save.
+  if (PlayerStats.playerDead || PlDestroy::destroyPlayer) return;
   if (!PlayerStats.shieldDeploy && HitComing(ship, spot, seen, shipSpeed_)) {
     PressSkillKey(engine::Key::Alpha3, "ShieldPrButton");
   } else if (targets >= kFreshWave && wavesSeen_ == 1) {
