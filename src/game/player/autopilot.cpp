@@ -239,6 +239,7 @@ void Autopilot::Awake() {
 void Autopilot::OnDestroy() { engine().onInput = nullptr; }
 
 void Autopilot::Drive() {
+  ReleaseSkillKey();
   if (TapOfferButton()) {
     Publish();
     return;
@@ -284,10 +285,12 @@ bool Autopilot::HitComing(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
   return false;
 }
 
-void Autopilot::UseSkills(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen) {
-  engine::InputState& in = engine().input;
-  if (pressedKey_ >= 0) in.keysDown[pressedKey_] = false;
+void Autopilot::ReleaseSkillKey() {
+  if (pressedKey_ >= 0) engine().input.keysDown[pressedKey_] = false;
   pressedKey_ = -1;
+}
+
+void Autopilot::UseSkills(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen) {
   const int targets =
       static_cast<int>(std::count_if(seen.begin(), seen.end(), [](const Sighting& s) { return s.target; }));
   if (targets > 0 && !targetsSeen_) ++wavesSeen_;

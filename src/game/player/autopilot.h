@@ -66,6 +66,7 @@ class Autopilot : public engine::Behaviour {
   // Skills, apart from the steering.
   void UseSkills(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
   void PressSkillKey(engine::Key key, const char* button);
+  void ReleaseSkillKey();  // a key is down for one frame only
 
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;
