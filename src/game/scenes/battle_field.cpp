@@ -1,6 +1,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -8,7 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/level/game_boss_placeholder.h"
+#include "game/bosses/boss_table.h"
 #include "game/level/level_x.h"
 #include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"
@@ -161,7 +163,18 @@ void BuildWinScreen(engine::Engine& engine, LevelX& level) {
   win.SetActive(false);
 }
 
+void BuildBossLocators(engine::Engine& engine) {
+  const std::array<std::pair<std::string_view, field::Point>, 4> locators{{
+      {names::kGameBossBottomLocator, field::kGameBossBottomLocator},
+      {names::kGameBossLeftLocator, field::kGameBossLeftLocator},
+      {names::kGameBossTopLocator, field::kGameBossTopLocator},
+      {names::kGameBossRightLocator, field::kGameBossRightLocator},
+  }};
+  for (const auto& [name, at] : locators) engine.CreateObject(std::string(name)).SetPosition({at.x, at.y, 0});
+}
+
 void BuildLevelDirector(engine::Engine& engine) {
+  BuildBossLocators(engine);
   GameObject& marker = engine.CreateObject("spawnPos1");
   marker.SetPosition({0, field::kSpawnLineY});
   const engine::Handle<GameObject> spawnPos1 = marker.GetHandle();

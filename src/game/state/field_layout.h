@@ -16,4 +16,13 @@ inline constexpr float kBottomEdgeY = -11.5f;   // below the screen: bubbles ret
 inline constexpr float kBottomEdgeWidth = 80.0f;  // wide enough for sideways fan shots
 inline constexpr float kTopProjectileY = 11.0f;  // above the screen: player shots end here
 
+// The bosses' patrol corners: a diamond in the upper half, well above the ship's usual place.
+struct Point {
+  float x, y;
+};
+inline constexpr Point kGameBossBottomLocator{0, 3.2f};
+inline constexpr Point kGameBossLeftLocator{-3.0f, 5.2f};
+inline constexpr Point kGameBossTopLocator{0, 7.2f};
+inline constexpr Point kGameBossRightLocator{3.0f, 5.2f};
+
 }  // namespace field

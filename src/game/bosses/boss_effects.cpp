@@ -1,0 +1,127 @@
+#include "game/bosses/boss_effects.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss_frame.h"
+
+namespace {
+
+// Makes an effect throb: its scale swings around 1 at its own pace.
+class EffectPulse : public engine::Behaviour {
+ public:
+  EffectPulse(float rate, float depth) : rate_(rate), depth_(depth) {}
+  void Update() override {
+    age_ += engine().time.deltaTime;
+    const float s = 1 + depth_ * std::sin(age_ * rate_);
+    gameObject().SetLocalScale({s, s, 1});
+  }
+
+ private:
+  float rate_, depth_;
+  float age_ = 0;
+};
+
+// Grows from a flash to a wide fading ring, then goes.
+class FinalExplosionBloom : public engine::Behaviour {
+ public:
+  static constexpr float kSeconds = 0.9f;
+  void Start() override { engine().Destroy(gameObject(), kSeconds); }
+  void Update() override {
+    age_ += engine().time.deltaTime;
+    const float t = std::min(1.0f, age_ / kSeconds);
+    const float s = 0.4f + 2.2f * t;
+    gameObject().SetLocalScale({s, s, 1});
+    for (engine::Sprite* sp : {gameObject().GetComponent<engine::Sprite>(),
+                               gameObject().GetComponentInChildren<engine::Sprite>()})
+      if (sp) sp->color.a = static_cast<std::uint8_t>(255 * (1 - t));
+  }
+
+ private:
+  float age_ = 0;
+};
+
+engine::Shape Burst(engine::Color fill, engine::Color centre, engine::Color glow, int points) {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = points;
+  s.innerRatio = 0.45f;
+  s.fill = fill;
+  s.radialGradient = true;
+  s.centerColor = centre;
+  s.glow = 0.35f;
+  s.glowColor = glow;
+  return s;
+}
+
+engine::GameObject& Part(engine::GameObject& boss, const std::string& name, engine::Vec2 at, const engine::Shape& look,
+                         float size, int order) {
+  engine::GameObject& o = boss.AddChild(name);
+  o.SetLocalPosition(at);
+  o.AddComponent<engine::Sprite>(look, engine::Vec2{size, size}, engine::Color{255, 255, 255, 255}, order);
+  o.SetActive(false);
+  return o;
+}
+
+// Where explosion01 … 010 sit, as fractions of the body's radius.
+constexpr std::array<engine::Vec2, 10> kExplosionSpots{{{-0.55f, 0.35f},
+                                                        {0.5f, 0.5f},
+                                                        {0.05f, -0.6f},
+                                                        {0.6f, -0.25f},
+                                                        {-0.15f, 0.1f},
+                                                        {-0.7f, -0.3f},
+                                                        {0.25f, 0.75f},
+                                                        {-0.35f, -0.7f},
+                                                        {0.75f, 0.15f},
+                                                        {-0.3f, 0.7f}}};
+
+}  // namespace
+
+void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius) {
+  engine::Shape drop = engine::Shape::Of(engine::ShapeKind::Ring);
+  drop.fill = {90, 255, 110, 230};
+  drop.thickness = 0.16f;
+  drop.glow = 0.3f;
+  drop.glowColor = {90, 255, 110, 120};
+  frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, 2.3f * radius, 14).GetHandle();
+
+  engine::GameObject& fire = Part(boss, "fireBallParticles", {0, 0},
+                                  Burst({255, 110, 20, 200}, {255, 230, 120, 230}, {255, 90, 0, 110}, 12),
+                                  1.9f * radius, 14);
+  fire.AddComponent<EffectPulse>(11.0f, 0.12f);
+  frame.fireBallParticles = fire.GetHandle();
+
+  for (std::size_t i = 0; i < frame.explosions.size(); ++i) {
+    const engine::Vec2 at = kExplosionSpots[i] * radius;
+    const bool white = i % 3 == 0;
+    engine::GameObject& e =
+        Part(boss, "explosion0" + std::to_string(i + 1), at,
+             Burst(white ? engine::Color{255, 240, 200, 255} : engine::Color{255, 150, 30, 255}, {255, 255, 255, 255},
+                   {255, 120, 20, 140}, 8),
+             0.9f + 0.15f * static_cast<float>(i % 4), 15);
+    e.AddComponent<EffectPulse>(18.0f + 2.0f * static_cast<float>(i), 0.3f);
+    frame.explosions[i] = e.GetHandle();
+  }
+  frame.finalExplosion = BossFinalExplosion();
+}
+
+engine::Template BossFinalExplosion() {
+  return {"finalExplosion", [](engine::GameObject& o) {
+            engine::Shape flash = engine::Shape::Of(engine::ShapeKind::Circle);
+            flash.fill = {255, 160, 40, 255};
+            flash.radialGradient = true;
+            flash.centerColor = {255, 255, 230, 255};
+            flash.glow = 0.4f;
+            flash.glowColor = {255, 120, 30, 150};
+            o.AddComponent<engine::Sprite>(flash, engine::Vec2{3, 3}, engine::Color{255, 255, 255, 255}, 16);
+            engine::Shape ring = engine::Shape::Of(engine::ShapeKind::Ring);
+            ring.fill = {255, 240, 200, 255};
+            ring.thickness = 0.06f;
+            engine::GameObject& shock = o.AddChild("shockRing");
+            shock.AddComponent<engine::Sprite>(ring, engine::Vec2{4.2f, 4.2f}, engine::Color{255, 255, 255, 255}, 17);
+            o.AddComponent<FinalExplosionBloom>();
+          }};
+}

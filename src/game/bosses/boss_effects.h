@@ -1,0 +1,15 @@
+#pragma once
+// The scene-set parts every boss template gives its frame: the poison marker, the fire effect,
+// the ten small explosions placed on the body, and the final explosion's template.
+
+#include "engine/game_object.h"
+#include "engine/object_template.h"
+
+class BossFrame;
+
+// Adds the parts as inactive children of `boss`, spread over a body of `radius`, and wires them
+// into `frame`.
+void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius);
+
+// The big explosion spawned near the end of a defeat; it grows, fades and removes itself.
+engine::Template BossFinalExplosion();
