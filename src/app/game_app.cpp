@@ -22,6 +22,9 @@ namespace app {
 
 void SetUpGame(engine::Engine& engine, const Options& options) {
   game::devOptions.level = options.level;
+  game::devOptions.boss = options.boss;
+  // A practice run opens slot 4 unless --level 8 asks for slot 8's numbers.
+  if (options.boss >= 0 && options.level == 0) game::devOptions.level = 4;
   game::devOptions.autoplay = options.autoplay;
   game::devOptions.invulnerable = options.invulnerable;
   game::devOptions.headless = options.headless;

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string>
 
 namespace app {
 
@@ -31,6 +32,8 @@ std::string Usage() {
          "  --data-dir DIR      folder for the save file and the local leaderboard\n"
          "Development options:\n"
          "  --level N           start level slot N (1 to 8) directly\n"
+         "  --boss N            practise boss N of the boss table (0 to 5): slot 4 (or 8 with --level 8)\n"
+         "                      straight into the boss fight; a practice run pays nothing and writes no save\n"
          "  --events FILE       write the game's events to FILE, one JSON object per line\n"
          "  --autoplay          a built-in pilot plays\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
@@ -92,6 +95,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--level needs a slot from 1 to 8, got '" + v + "'";
         return r;
       }
+    } else if (a == "--boss") {
+      if (!value(v)) return r;
+      if (!ParseWhole(v, o.boss) || o.boss < 0 || o.boss > 5) {
+        r.error = "--boss needs a boss table index from 0 to 5, got '" + v + "'";
+        o.boss = -1;
+        return r;
+      }
     } else if (a == "--events") {
       if (!value(o.eventsFile)) return r;
       if (o.eventsFile.empty()) {
@@ -136,6 +146,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       r.error = "unknown option '" + a + "'";
       return r;
     }
+  }
+  if (o.boss >= 0 && o.level != 0 && o.level != 4 && o.level != 8) {
+    r.error = "--boss goes with --level 4 or 8 only (the boss slots), got --level " + std::to_string(o.level);
+    return r;
   }
   if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N (the frame to save)";
   return r;

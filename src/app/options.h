@@ -20,6 +20,7 @@ struct Options {
   std::string dataDir;
   // Development options.
   int level = 0;  // 1..8: start that slot directly
+  int boss = -1;  // 0..5: practise that boss of the table (slot 4, or 8 with --level 8)
   std::string eventsFile;
   bool autoplay = false;
   bool invulnerable = false;

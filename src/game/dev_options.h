@@ -12,9 +12,14 @@ struct DevOptions {
   bool autoplay = false;
   bool invulnerable = false;
   bool headless = false;
+  // 0..5: the practice entry, straight to the fight with that boss of the table; -1 for none.
+  int boss = -1;
 };
 
 inline DevOptions devOptions;
+
+// A practice run pays nothing and writes no save.
+inline bool PracticeRun() { return devOptions.boss >= 0; }
 
 // The event log of this run (closed unless --events was given).
 inline engine::EventLog& Events() {

@@ -79,6 +79,17 @@ void LevelX::Start() {
   instance = engine::GameObject::HandleOf(this);
   chance1 = engine().random.Range(0, 6);
   chance2 = engine().random.Range(0, 6);
+  if (game::PracticeRun()) StartPractice(game::devOptions.boss);
+}
+
+// As if the three waves were cleared, with the practised boss chosen; nothing is saved in a
+// practice run, so the choice and the defeat flags here never reach the save file.
+void LevelX::StartPractice(int bossIndex) {
+  firstWave = firstWaveDestroyed = secondWave = secondWaveDestroyed = thirdWave = thirdWaveDestroyed = true;
+  if (bossIndex < 0 || bossIndex >= static_cast<int>(kBossNumbers.size())) return;
+  LevelFinishTrueFalse.storeGameBossIndex = bossIndex;
+  LevelFinishTrueFalse.storeGameBossindexTrueFalse = true;
+  GameBossWasDefeat(kBossNumbers[static_cast<std::size_t>(bossIndex)]) = false;
 }
 
 bool LevelX::CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) const {
@@ -154,7 +165,7 @@ void LevelX::BossPhaseEnd() {
   SetActive(playerMoneyScore, true);
   SetActive(timer, true);
   const int slot = LevelFinishTrueFalse.levelNumber;
-  if (slot < 1 || slot > 8 || LevelPassedFlag(slot)) return;
+  if (slot < 1 || slot > 8 || LevelPassedFlag(slot) || game::PracticeRun()) return;
   // The first win of the slot in this cycle; a replay pays none of this.
   if (YouWinStarReward* stars = YouWinStarReward::instance.Get()) stars->GiveStarReward();
   LevelPassedFlag(slot) = true;
@@ -309,7 +320,7 @@ engine::Sequence LevelX::GameBossAlerts() {
 }
 
 void LevelX::GameBossDestroyed() {
-  if (!gameBossDestroyedReal) return;
+  if (!gameBossDestroyedReal || game::PracticeRun()) return;
   const int index = LevelFinishTrueFalse.storeGameBossIndex;
   if (index >= 0 && index < static_cast<int>(kBossNumbers.size()))
     GameBossWasDefeat(kBossNumbers[static_cast<std::size_t>(index)]) = true;

@@ -80,6 +80,7 @@ class LevelX : public engine::Behaviour {
   void GameBossCheckAndInstantiate();
   void InstantiateGameBoss();
   void GameBossDestroyed();
+  void StartPractice(int bossIndex);
 
   // The lists and counters by colour number 0 … 9 (black, blue, cancel, gold, green, lightning,
   // orange, pink, purple, red).

@@ -1,5 +1,6 @@
 #include "game/level/money_score_text.h"
 
+#include "game/dev_options.h"
 #include "game/level/compact_number.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -27,7 +28,7 @@ void MoneyScoreText::Update() {
   ShowComposed(*this);
   if (LevelFinishTrueFalse.moveMoneyScTextToMiddle && !oneTime) {
     oneTime = true;
-    PlayerStats.playerBubbleCoin += PlayerStats.playerBubbleCoinScore;
+    if (!game::PracticeRun()) PlayerStats.playerBubbleCoin += PlayerStats.playerBubbleCoinScore;
     if (engine::GameObject* o = moneyScore.Get()) o->SetActive(false);
   }
   ComposeNext(*this);

@@ -1,5 +1,6 @@
 #include "game/level/you_win_xp.h"
 
+#include "game/dev_options.h"
 #include "game/level/compact_number.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -9,6 +10,6 @@ void YouWinXp::Update() {
   if (engine::Label* label = xpWinText.Get()) label->SetText(GeneralNumberText(reward));
   if (LevelFinishTrueFalse.playerFinishLevel && number == 0) {
     number = 1;
-    PlayerStats.playerXp += reward;
+    if (!game::PracticeRun()) PlayerStats.playerXp += reward;
   }
 }

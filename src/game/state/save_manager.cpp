@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sequence.h"
+#include "game/dev_options.h"
 
 void SaveManager::Awake() {
   if (SaveManager* other = instance.Get(); other && other != this) {
@@ -46,7 +47,10 @@ void SaveManager::Load() {
   hasLoaded = true;
 }
 
-void SaveManager::Save() { Store().Write(activeSave); }
+void SaveManager::Save() {
+  if (game::PracticeRun()) return;
+  Store().Write(activeSave);
+}
 
 void SaveManager::DeleteSaveData() { Store().Delete(); }
 
