@@ -45,13 +45,13 @@ engine::Shape SwirlRim() {
   for (int i = 0; i < kArms; ++i) {
     const float a = static_cast<float>(i) * kStep;
     s.points.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
-    s.points.push_back({0.3f * std::cos(a + 0.8f * kStep), 0.3f * std::sin(a + 0.8f * kStep)});
+    s.points.push_back({0.24f * std::cos(a + 0.8f * kStep), 0.24f * std::sin(a + 0.8f * kStep)});
   }
-  s.fill = {120, 50, 220, 255};
+  s.fill = {200, 120, 255, 255};
   s.radialGradient = true;
-  s.centerColor = {20, 0, 40, 255};
-  s.glow = 0.35f;
-  s.glowColor = {150, 70, 255, 130};
+  s.centerColor = {40, 0, 70, 255};
+  s.glow = 0.15f;
+  s.glowColor = {150, 70, 255, 110};
   return s;
 }
 
@@ -79,7 +79,7 @@ void BuildBlackHoleBody(engine::GameObject& o) {
 
   engine::GameObject& middle = o.AddChild(std::string(tags::kBlackHoleMiddle));
   middle.tag = std::string(tags::kBlackHoleMiddle);
-  middle.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.1f * kDrawRadius, 1.1f * kDrawRadius},
+  middle.AddComponent<engine::Sprite>(Core(), engine::Vec2{0.9f * kDrawRadius, 0.9f * kDrawRadius},
                                       engine::Color{255, 255, 255, 255}, 13);
   middle.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
                                         engine::Vec2{black_hole::kMiddleRadius, black_hole::kMiddleRadius});
