@@ -7,8 +7,8 @@
 void PrDestroy::Awake() { colliderOnOff = gameObject().GetComponent<engine::Collider>(); }
 
 void PrDestroy::OnTriggerEnter(engine::Collider& other) {
-  // A projectile already on its way out must not hit a second enemy in the same step.
-  if (gameObject().IsDestroying()) return;
+  // No check for a pending destroy here: the enemy's own handler may already have destroyed the
+  // projectile in this contact (it runs first when it is the older object), and the hit still shows.
   const std::string_view tag = other.gameObject().tag;
   if (std::find(tagsThatDestroyPlayer.begin(), tagsThatDestroyPlayer.end(), tag) == tagsThatDestroyPlayer.end()) return;
   if (blueExplosion) engine().Spawn(*blueExplosion, gameObject().Position());

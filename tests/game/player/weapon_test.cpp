@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/enemies/bubble_sc.h"
+#include "game/enemies/bubble_templates.h"
 #include "game/player/player_shoot.h"
 #include "game/player/pr_destroy.h"
 #include "game/player/pr_explosion_destroy.h"
 #include "game/player/projectile_move.h"
 #include "game/player/projectile_templates.h"
+#include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "ship_test_support.h"
 
@@ -266,6 +269,47 @@ std::vector<ImpactCase> ImpactCases() {
 
 INSTANTIATE_TEST_SUITE_P(Tags, ImpactTest, ::testing::ValuesIn(ImpactCases()),
                          [](const auto& info) { return std::string(info.param.tag); });
+
+// A real bubble destroys the projectile itself; the impact effect must not depend on which of the
+// two sides hears of the contact first (the older object's callbacks run first).
+struct BubbleImpactCase {
+  const char* name;
+  bool bubbleFirst;
+  bool red;
+};
+void PrintTo(const BubbleImpactCase& c, std::ostream* os) { *os << c.name; }
+
+class BubbleImpactTest : public WeaponTest, public ::testing::WithParamInterface<BubbleImpactCase> {};
+
+TEST_P(BubbleImpactTest, EveryHitOnABubbleShowsTheImpactEffect) {
+  const BubbleImpactCase& c = GetParam();
+  LevelFinishTrueFalse.enemyBubbleBaseHealth = 10000;  // survives the hit
+  LevelFinishTrueFalse.levelXStorage = 1;
+  const engine::Template& shotTemplate = c.red ? RedProjectileTemplate(1) : BlueProjectileTemplate(1);
+  auto spawnShot = [&] { return engine.Spawn(shotTemplate, engine::Vec3{3, -4, 0}).GetHandle(); };
+  auto spawnBubble = [&] { return &engine.Spawn(BubbleTemplate(BubbleColour::Green, 5), engine::Vec3{3, 0, 0}); };
+  engine::Handle<engine::GameObject> shot;
+  engine::GameObject* bubble = nullptr;
+  if (c.bubbleFirst) {
+    bubble = spawnBubble();
+    shot = spawnShot();
+  } else {
+    shot = spawnShot();
+    bubble = spawnBubble();
+  }
+  Frames(1);
+  const float health = bubble->GetComponent<BubbleSc>()->maxHealth;
+  Seconds(0.15);
+  EXPECT_FALSE(shot);
+  EXPECT_LT(bubble->GetComponent<BubbleSc>()->maxHealth, health) << "the bubble took the hit";
+  EXPECT_NE(engine.Find(c.red ? "redExplosion" : "blueExplosion"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BubbleImpactTest,
+                         ::testing::Values(BubbleImpactCase{"BubbleOlderBlue", true, false},
+                                           BubbleImpactCase{"BubbleOlderRed", true, true},
+                                           BubbleImpactCase{"ShotOlderBlue", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponTest, AProjectilePastTheTopEdgeLosesItsColliderAndGoesSoonAfter) {
   engine::GameObject& shot = engine.Spawn(RedProjectileTemplate(1), engine::Vec3{0, 8, 0});
