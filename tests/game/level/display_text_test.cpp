@@ -1,9 +1,11 @@
-// The number texts of the score, currency and XP displays, and their one-frame delay.
+// The number texts of the score, currency and XP displays, their one-frame delay, and the frame
+// counter.
 
 #include <gtest/gtest.h>
 
 #include "game/level/b_coin_text.h"
 #include "game/level/compact_number.h"
+#include "game/level/fps.h"
 #include "game/level/money_score_text.h"
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
@@ -80,6 +82,20 @@ TEST_F(DisplayTest, ScoreCopyFollowsTheLevelScore) {
   PlayerStats.playerBubbleCoinScore = 1000;
   Frames(2);
   EXPECT_EQ(copy.text, "1000");
+}
+
+TEST_F(DisplayTest, FrameCounterShowsTheWholeRateOfASteadyFrame) {
+  const struct {
+    double frameSeconds;
+    const char* text;
+  } cases[] = {{1.0 / 60, "60"}, {1.0 / 30, "30"}, {1.0 / 144, "144"}, {1.0 / 59.5, "59"}, {0.25, "4"}};
+  for (const auto& c : cases) {
+    engine::Label& text = LabelObject("FPS");
+    text.gameObject().AddComponent<FPS>()._fpsText = leveltest::HandleTo(text);
+    for (int i = 0; i < 10; ++i) engine.Frame(c.frameSeconds);
+    EXPECT_EQ(text.text, c.text) << c.frameSeconds;
+    engine.Destroy(text.gameObject());
+  }
 }
 
 }  // namespace
