@@ -12,7 +12,10 @@ inline constexpr float kHalfHeight = 10.0f;
 inline constexpr float kSpawnLineY = 7.0f;      // spawnPos1: where waves appear and fallen bubbles return
 inline constexpr float kShipStartY = -7.0f;
 inline constexpr float kTopEdgeY = 10.0f;       // bubbles turn downward here
-inline constexpr float kBottomEdgeY = -11.5f;   // below the screen: bubbles return to the spawn line
+// Below the screen: bubbles return to the spawn line. A bubble meets it with its lower rim, so it
+// sits lower than the screen's edge by the largest bubble's diameter and what it wears around it
+// (the purple shield's halo reaches 2.4 beyond the centre of a size-5 bubble of radius 1.3).
+inline constexpr float kBottomEdgeY = -14.0f;
 inline constexpr float kBottomEdgeWidth = 80.0f;  // wide enough for sideways fan shots
 inline constexpr float kTopProjectileY = 11.0f;  // above the screen: player shots end here
 

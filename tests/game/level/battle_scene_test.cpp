@@ -13,6 +13,10 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
+#include "engine/shape_mesh.h"
+#include "engine/sprite.h"
+#include "game/enemies/bubble_sc.h"
+#include "game/enemies/bubble_templates.h"
 #include "game/dev_options.h"
 #include "game/level/level_x.h"
 #include "game/level/start_level_directly.h"
@@ -23,6 +27,7 @@
 #include "game/state/save_data.h"
 #include "game/state/save_file_store.h"
 #include "game/state/save_manager.h"
+#include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -196,6 +201,46 @@ TEST_F(FieldEdgesTest, ABubbleBeyondASideEdgeStillTurnsDownAndReturnsToTheField)
   for (int i = 0; i < 120 && !turn.turned; ++i) engine.Frame(1.0 / 60);
   EXPECT_TRUE(turn.turned) << "a bubble at x = " << bubble.Position().x << " rose past the top edge";
   EXPECT_LT(bubble.Position().y, 13.0f);
+}
+
+// The highest point drawn for the object and its children, glow included, in world units.
+float DrawnTop(const engine::GameObject& o) {
+  float top = -1e9f;
+  if (!o.ActiveInHierarchy()) return top;
+  for (const engine::Sprite* s : o.GetComponents<engine::Sprite>()) {
+    engine::Mesh mesh;
+    engine::AppendShape(mesh, s->shape, s->size, s->color, engine::Affine2{});
+    for (const engine::MeshVertex& v : mesh.vertices)
+      top = std::max(top, o.Position().y + v.position.y * o.LossyScale().y);
+  }
+  for (const engine::GameObject* c : o.Children()) top = std::max(top, DrawnTop(*c));
+  return top;
+}
+
+// The largest bubbles, with the shield or spikes some colours wear, leave the screen entirely
+// before the bottom edge sends them back up.
+TEST_F(FieldEdgesTest, EveryBubbleIsOutOfSightBeforeItReturnsToTheTop) {
+  engine.LoadScene("Scenes/Game");
+  for (int c = 0; c < kBubbleColourCount; ++c) {
+    const auto colour = static_cast<BubbleColour>(c);
+    engine::GameObject& bubble = engine.Spawn(BubbleTemplate(colour, kBubbleLargest), {0, -8, 0});
+    engine.Frame(1.0 / 60);
+    bubble.GetComponent<engine::Rigidbody>()->SetVelocity({0, -6});
+    float lastTop = DrawnTop(bubble);
+    bool returned = false;
+    for (int i = 0; i < 120 && !returned; ++i) {
+      float top = DrawnTop(bubble);
+      if (engine::GameObject* spikes = bubble.GetComponent<BubbleSc>()->spikesStored.Get())
+        top = std::max(top, DrawnTop(*spikes));
+      engine.Frame(1.0 / 60);
+      returned = bubble.Position().y > 0;
+      if (!returned) lastTop = top;
+    }
+    ASSERT_TRUE(returned) << BubbleTemplateName(colour, kBubbleLargest);
+    EXPECT_LT(lastTop, -field::kHalfHeight) << BubbleTemplateName(colour, kBubbleLargest) << " still showed up to y = " << lastTop;
+    engine.Destroy(bubble);
+    engine.Frame(1.0 / 60);
+  }
 }
 
 }  // namespace
