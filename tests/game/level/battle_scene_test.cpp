@@ -237,7 +237,8 @@ TEST_F(FieldEdgesTest, EveryBubbleIsOutOfSightBeforeItReturnsToTheTop) {
       if (!returned) lastTop = top;
     }
     ASSERT_TRUE(returned) << BubbleTemplateName(colour, kBubbleLargest);
-    EXPECT_LT(lastTop, -field::kHalfHeight) << BubbleTemplateName(colour, kBubbleLargest) << " still showed up to y = " << lastTop;
+    EXPECT_LT(lastTop, -field::kHalfHeight)
+        << BubbleTemplateName(colour, kBubbleLargest) << " still showed up to y = " << lastTop;
     engine.Destroy(bubble);
     engine.Frame(1.0 / 60);
   }
