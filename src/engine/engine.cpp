@@ -328,7 +328,22 @@ void Engine::RunPhysicsStep() {
   time.inFixedStep = false;
 }
 
+void Engine::SuspendedFrame(double unscaledDt) {
+  inFrame_ = true;
+  ++time.frameCount;
+  services.advertising->Tick(unscaledDt);
+  ui_->ProcessInput(*this);
+  ProcessDestroys();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) ApplySceneLoad();
+  if (onDraw) onDraw(*this);
+}
+
 void Engine::Frame(double unscaledDt) {
+  if (suspended_) {
+    SuspendedFrame(unscaledDt);
+    return;
+  }
   inFrame_ = true;
   ++time.frameCount;
   time.unscaledDeltaTime = static_cast<float>(unscaledDt);

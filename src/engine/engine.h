@@ -82,6 +82,13 @@ class Engine {
   void Frame(double unscaledDt);
   bool InFrame() const { return inFrame_; }
 
+  // While a platform screen (an advert) covers the game, the game is suspended from the next frame
+  // on: a frame then only ticks the services, takes presses on the widgets and draws. No game time
+  // passes, no physics step, behaviour or sequence runs and the input hook is not called, so the
+  // game goes on exactly where it stood when it is resumed.
+  void SetSuspended(bool on) { suspended_ = on; }
+  bool Suspended() const { return suspended_; }
+
   // Drawing hook: called at the end of every frame (the backend draws here).
   std::function<void(Engine&)> onDraw;
   // Input hook: called at the start of every frame, after the backend has written `input` and
@@ -98,6 +105,7 @@ class Engine {
   friend class Behaviour;
   void RunPendingStarts();
   void RunPhysicsStep();
+  void SuspendedFrame(double unscaledDt);
   void ProcessDestroys();
   void DestroyNow(GameObject& obj);
   void ApplySceneLoad();
@@ -132,6 +140,7 @@ class Engine {
   double asyncDue_ = 0;  // unscaled time
   double physicsAccumulator_ = 0;
   bool inFrame_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -102,6 +102,8 @@ void LocalAdvertising::Show(const std::string& placementId) {
   showingPlacement_ = placementId;
   secondsLeft_ = settings_.advertSeconds;
   BuildOverlay();
+  // As on a phone, the advert takes over the screen and the game waits for it.
+  engine_.SetSuspended(true);
   Notify([&](IAdvertisingListener& l) { l.OnAdsDidStart(placementId); });
 }
 
@@ -113,6 +115,7 @@ void LocalAdvertising::Finish(ShowResult result) {
   if (GameObject* o = overlay_.Get()) OverlayPanel::Remove(engine_, *o);
   overlay_.Reset();
   showing_ = false;
+  engine_.SetSuspended(false);
   secondsLeft_ = 0;
   // The next advert loads afresh.
   loaded_ = false;

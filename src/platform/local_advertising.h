@@ -1,6 +1,7 @@
 #pragma once
 // A rewarded-video advertising service that runs on the device: an advert is a full-screen
-// overlay that counts down real seconds, and closing it early counts as skipped.
+// overlay that counts down real seconds, and closing it early counts as skipped. The game is
+// suspended while the overlay is up.
 
 #include <string>
 #include <vector>

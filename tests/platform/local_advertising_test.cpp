@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/physics_world.h"
+#include "engine/sequence.h"
 #include "engine/service_fakes.h"
 #include "engine/ui/widgets.h"
 
@@ -112,11 +114,74 @@ TEST_F(AdvertTest, ClosingEarlyReportsSkippedAndTapsNeverReachTheSceneBelow) {
   EXPECT_TRUE(ads->IsShowing());
   Tap({430, 860});  // the close button in the top right corner
   EXPECT_EQ(listener.events, (Events{"start:rewardedVideo", "finish:rewardedVideo:skipped"}));
+  EXPECT_FALSE(e.Suspended());
   EXPECT_EQ(gameClicks, 0);
   e.Frame(1.0 / 60);
   EXPECT_EQ(e.Find("AdvertOverlay"), nullptr);
   Tap({0, 0});
   EXPECT_EQ(gameClicks, 1);
+}
+
+// What the game does each frame: a mover, a per-frame counter, and two timed sequences.
+class GameClock : public engine::Behaviour {
+ public:
+  void Start() override {
+    StartSequence(Mark(&scaledAt, false));
+    StartSequence(Mark(&realAt, true));
+  }
+  void FixedUpdate() override { ++steps; }
+  void Update() override { ++updates; }
+  engine::Sequence Mark(double* at, bool real) {
+    if (real) {
+      co_await engine::WaitRealtime(1);
+    } else {
+      co_await engine::Wait(1);
+    }
+    *at = engine().time.unscaledTime;
+  }
+  int steps = 0, updates = 0;
+  double scaledAt = -1, realAt = -1;
+};
+
+TEST_F(AdvertTest, TheGameIsSuspendedWhileTheAdvertIsUpAndGoesOnWhereItStood) {
+  engine::GameObject& o = e.CreateObject("Game");
+  o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.5f, 0.5f});
+  o.AddComponent<engine::Rigidbody>().SetVelocity({0, -1});
+  auto& game = o.AddComponent<GameClock>();
+  int hookCalls = 0;
+  e.onInput = [&](engine::Engine&) { ++hookCalls; };
+  ads->availability = LocalAdvertising::Availability::AlwaysReady;
+  RunSeconds(0.5);
+  ads->Show(kPlacement);
+  e.Frame(1.0 / 60);  // the frame that asked for the advert ends as usual
+  const double time = e.time.time, real = e.time.unscaledTime;
+  const float y = o.Position().y;
+  const int steps = game.steps, updates = game.updates, hooks = hookCalls;
+
+  RunSeconds(4);
+  EXPECT_TRUE(ads->IsShowing());
+  EXPECT_EQ(e.Find("AdvertCountdown")->GetComponent<engine::Label>()->text, "1") << "the advert's own clock runs";
+  EXPECT_EQ(e.time.time, time);
+  EXPECT_EQ(e.time.unscaledTime, real);
+  EXPECT_EQ(o.Position().y, y);
+  EXPECT_EQ(game.steps, steps);
+  EXPECT_EQ(game.updates, updates);
+  EXPECT_EQ(hookCalls, hooks) << "no scripted input reaches the game";
+  EXPECT_EQ(game.scaledAt, -1);
+  EXPECT_EQ(game.realAt, -1);
+
+  for (int i = 0; i < 120 && ads->IsShowing(); ++i) e.Frame(1.0 / 60);
+  ASSERT_FALSE(ads->IsShowing());
+  EXPECT_FALSE(e.Suspended());
+  // Half a second of both waits was left when the advert came; it is still left after it.
+  RunSeconds(0.45);
+  EXPECT_EQ(game.scaledAt, -1);
+  EXPECT_EQ(game.realAt, -1);
+  RunSeconds(0.1);
+  EXPECT_NEAR(game.scaledAt, 1.0, 0.02);
+  EXPECT_NEAR(game.realAt, 1.0, 0.02);
+  EXPECT_GT(game.updates, updates);
+  EXPECT_LT(o.Position().y, y);
 }
 
 TEST_F(AdvertTest, OfflineItNeverBecomesReadyAndShowFails) {

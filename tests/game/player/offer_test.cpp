@@ -9,6 +9,7 @@
 #include "game/frontend/build_settings.h"
 #include "game/player/player_shoot.h"
 #include "game/state/player_stats.h"
+#include "platform/local_advertising.h"
 #include "ship_test_support.h"
 
 namespace {
@@ -137,6 +138,47 @@ TEST_F(OfferTest, ContactsDuringTheOfferAreIgnored) {
   Frames(3);
   EXPECT_FALSE(PlDestroy::destroyPlayer);
   EXPECT_FALSE(Logged("\"event\":\"effect\""));
+}
+
+// With the device's own advert service, the battle waits under the advert: the second life's
+// shield is whole when the player sees the field again.
+class DeviceAdvertOfferTest : public OfferTest {
+ protected:
+  void SetUp() override {
+    ShipTest::SetUp();
+    device = engine.services.Own(std::make_unique<engine::LocalAdvertising>(engine));
+    device->availability = engine::LocalAdvertising::Availability::AlwaysReady;
+    engine.services.advertising = device;
+    Load();
+  }
+  engine::LocalAdvertising* device = nullptr;
+};
+
+TEST_F(DeviceAdvertOfferTest, TheBattleStandsStillUnderTheAdvertAndTheShieldIsWholeAfterIt) {
+  engine::GameObject& mover = Thing(tags::kGreenEnemy, {3, 5}, 0.4f, {1, -3});
+  Hit();
+  engine.Destroy(*enemy);
+  TapAdvertButton();
+  ASSERT_TRUE(device->IsShowing());
+  const Vec2 ship = ShipAt(), moverAt = mover.Position().XY();
+  const double time = engine.time.time;
+  // A finger dragged over the advert never reaches the ship.
+  TouchDown(ship + Vec2{0, -1});
+  Frames(2);
+  TouchMove(ship + Vec2{2, 3});
+  Frames(60);
+  TouchUp();
+  for (int i = 0; i < 400 && device->IsShowing(); ++i) Frames(1);
+  ASSERT_FALSE(device->IsShowing());
+  EXPECT_EQ(ShipAt(), ship);
+  EXPECT_EQ(mover.Position().XY(), moverAt);
+  EXPECT_EQ(engine.time.time, time);
+  EXPECT_EQ(PlayerStats.dailyWatchAdCountQuest02, 1);
+  Seconds(5.5);
+  EXPECT_TRUE(PlayerStats.shieldDeploy) << "the shield's time runs from the end of the advert";
+  EXPECT_NE(mover.Position().XY(), moverAt);
+  Seconds(0.5);
+  EXPECT_FALSE(PlayerStats.shieldDeploy);
 }
 
 }  // namespace
