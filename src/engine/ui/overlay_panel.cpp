@@ -13,13 +13,12 @@ constexpr Vec2 kBackdropSize{4000, 1920};
 GameObject& OverlayPanel::Create(Engine& engine, const std::string& name, Color backdrop) {
   GameObject& root = engine.CreateObject(name);
   root.dontDestroyOnLoad = true;
-  // A button without listeners: presses on the panel never reach the widgets below.
-  auto& blocker = root.AddComponent<Button>();
+  auto& blocker = root.AddComponent<Image>();
   blocker.size = kBackdropSize;
   blocker.layer = kOverlayLayer;
-  blocker.normalColor = backdrop;
-  blocker.pressedColor = backdrop;
+  blocker.color = backdrop;
   blocker.shape = Shape::Of(ShapeKind::Box);
+  blocker.blocksPresses = true;
   return root;
 }
 

@@ -30,13 +30,25 @@ std::vector<Widget*> UiSystem::WidgetsInDrawOrder(const Engine& engine) {
   return out;
 }
 
-Button* UiSystem::ButtonAt(const Engine& engine, Vec2 canvasPoint) {
-  const auto widgets = WidgetsInDrawOrder(engine);
+namespace {
+
+// The topmost widget of type T under the point that `takes`, looking no deeper than a widget that
+// blocks presses.
+template <class T, class Takes>
+T* TopmostAt(const Engine& engine, Vec2 canvasPoint, Takes takes) {
+  const auto widgets = UiSystem::WidgetsInDrawOrder(engine);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-    auto* b = dynamic_cast<Button*>(*it);
-    if (b && b->interactable && b->Contains(canvasPoint)) return b;
+    if (!(*it)->Contains(canvasPoint)) continue;
+    if (auto* t = dynamic_cast<T*>(*it); t && takes(*t)) return t;
+    if ((*it)->blocksPresses) return nullptr;
   }
   return nullptr;
+}
+
+}  // namespace
+
+Button* UiSystem::ButtonAt(const Engine& engine, Vec2 canvasPoint) {
+  return TopmostAt<Button>(engine, canvasPoint, [](const Button& b) { return b.interactable; });
 }
 
 void UiSystem::EndEditing() {
@@ -61,13 +73,7 @@ void UiSystem::ProcessInput(Engine& engine) {
           presses_.push_back({t.fingerId, GameObject::HandleOf(b)});
         }
         // Focus follows taps on input fields; a tap elsewhere ends editing.
-        InputField* field = nullptr;
-        const auto widgets = WidgetsInDrawOrder(engine);
-        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
-          if (auto* f = dynamic_cast<InputField*>(*it); f && f->Contains(p)) {
-            field = f;
-            break;
-          }
+        InputField* field = TopmostAt<InputField>(engine, p, [](const InputField&) { return true; });
         if (focused_.Get() != field) EndEditing();
         focused_ = field ? GameObject::HandleOf(field) : Handle<InputField>{};
         if (field) field->focused = true;

@@ -1,6 +1,7 @@
 #pragma once
-// Routes touches to buttons: a press goes to the topmost active button under it, and the
-// button clicks when the same finger lifts over it. The touch list still reports the touch.
+// Routes touches to buttons: a press goes to the topmost active button under it, unless a widget
+// that blocks presses lies above that button, and the button clicks when the same finger lifts
+// over it. The touch list still reports the touch.
 
 #include <functional>
 #include <vector>
@@ -21,7 +22,7 @@ class UiSystem {
   // Screen pixel (origin bottom-left) to canvas units (origin centre, 1920 units high).
   static Vec2 ScreenToCanvas(Vec2 screen, int screenWidth, int screenHeight);
   static Vec2 CanvasToScreen(Vec2 canvas, int screenWidth, int screenHeight);
-  // The topmost active, interactable button containing the canvas point.
+  // The topmost active, interactable button containing the canvas point and not under a blocker.
   static Button* ButtonAt(const Engine& engine, Vec2 canvasPoint);
   // All active widgets in drawing order (layer, then creation).
   static std::vector<Widget*> WidgetsInDrawOrder(const Engine& engine);

@@ -16,6 +16,8 @@ class Widget : public Component {
  public:
   Vec2 size{100, 100};
   int layer = 0;  // drawn and hit-tested above lower layers; creation order within a layer
+  // A modal backdrop: presses on it never reach the widgets beneath it.
+  bool blocksPresses = false;
   // Rectangle centre in canvas units (the object's world position).
   Vec2 CanvasCenter() const;
   bool Contains(Vec2 canvasPoint) const;

@@ -105,12 +105,13 @@ void BuildFrameCounter(GameObject& hud) {
 
 void BuildPause(engine::Engine& engine, GameObject& hud) {
   GameObject& overlay = engine.CreateObject("PauseBackground");
-  // A button without listeners under the panel: taps while paused never reach the field's buttons.
-  auto& blocker = overlay.AddComponent<engine::Button>();
+  // Taps while paused never reach the field's buttons.
+  auto& blocker = overlay.AddComponent<engine::Image>();
   blocker.size = {4000, 1920};
-  blocker.normalColor = blocker.pressedColor = {0, 0, 0, 160};
+  blocker.color = {0, 0, 0, 160};
   blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
   blocker.layer = kPauseLayer;
+  blocker.blocksPresses = true;
   engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 220}, 120, kPauseLayer + 1, {255, 255, 255, 255}, true);
 
   engine::Button& button =

@@ -11,6 +11,9 @@
 #include "game/level/level_x.h"
 #include "game/level/pause_button.h"
 #include "game/level/you_win_bg.h"
+#include "game/daily/watch_ad.h"
+#include "game/player/ship_test_support.h"
+#include "game/state/player_stats.h"
 #include "game/player/pl_destroy.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
@@ -66,12 +69,37 @@ TEST_F(BattleHudTest, RetryOnTheLoseScreenPlaysTheSameSlotAgain) {
   ASSERT_NE(ship, nullptr);
   ship->youLoseScene->SetActive(true);
   Frames(1);
+  Tap(ButtonNamed("PauseButton"));
+  EXPECT_FALSE(PauseButton::pauseUnPauseGame) << "the lose screen covers the pause button";
   Tap(ButtonNamed("RetryButton"));
   Frames(1);
   EXPECT_NE(LevelX::instance.Get(), first) << "a fresh level scene";
   EXPECT_EQ(LevelFinishTrueFalse.levelNumber, 2);
   EXPECT_EQ(LevelFinishTrueFalse.levelXStorage, 2);
   EXPECT_EQ(YouWinBg::gameTimer, 0);
+}
+
+TEST_F(BattleHudTest, NothingBeneathTheSecondLifeOfferTakesAPress) {
+  auto* ads = engine.services.Own(std::make_unique<shiptest::FakeAdvertising>());
+  ads->ready = true;
+  engine.services.advertising = ads;
+  engine::GameObject* ship = engine.Find("player");
+  ASSERT_NE(ship, nullptr);
+  engine::GameObject& bubble = Object("bubble");
+  bubble.tag = std::string(tags::kBlackEnemy);
+  bubble.SetPosition(ship->Position());
+  bubble.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.5f, 0.5f});
+  bubble.AddComponent<engine::Rigidbody>();
+  Frames(2);
+  ASSERT_NE(engine.Find("StayAliveText"), nullptr) << "the offer is up";
+
+  Tap(ButtonNamed("PauseButton"));
+  EXPECT_FALSE(PauseButton::pauseUnPauseGame);
+  EXPECT_EQ(engine.Find("PauseBackground"), nullptr);
+  Tap(ButtonNamed("ShieldPrButton"));
+  EXPECT_FALSE(PlayerStats.shieldDeploy) << "no skill under the offer";
+  Tap(ButtonNamed(std::string(WatchAd::kButtonName).c_str()));
+  EXPECT_EQ(ads->shows, 1) << "the offer's own button still works";
 }
 
 }  // namespace
