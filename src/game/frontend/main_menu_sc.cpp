@@ -1,7 +1,10 @@
 #include "game/frontend/main_menu_sc.h"
 
 #include "engine/engine.h"
+#include "game/frontend/button_handler.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_up_rule.h"
+#include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
 void MainMenuSc::Start() {
@@ -26,6 +29,12 @@ void MainMenuSc::CheckTotalLevelPassCont() {
     lf.totalLevelPassCountNotZero = false;
     SaveManager::saveAfterAction = true;
   }
+}
+
+void MainMenuSc::SettleProgressAsTheMenuDoes() {
+  CheckTotalLevelPassCont();
+  ButtonHandler::StartNewCycleIfAllPassed();
+  ApplyLevelUp(PlayerStats);
 }
 
 void MainMenuSc::DisplayIfPlayerIsLoggedIntoGPGS() {

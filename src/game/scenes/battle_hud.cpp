@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/frontend/button_handler.h"
 #include "game/frontend/go_back_main_scene.h"
+#include "game/frontend/main_menu_sc.h"
 #include "game/level/b_coin_text.h"
 #include "game/level/fps.h"
 #include "game/level/health_bar.h"
@@ -183,15 +184,20 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
     if (GoBackMainScene* g = h.Get()) g->GoBack();
   });
 
-  // The next slot, as its level button would start it; after slot 8 the menu begins a new cycle.
+  // The next slot, as the way through the menu and its level button would start it: the save the
+  // way back asks for, what the menu settles when it opens, then the press. After slot 8 the menu
+  // begins a new cycle.
   if (LevelFinishTrueFalse.levelNumber < 1 || LevelFinishTrueFalse.levelNumber > 7) return;
   engine::Button& next = engine::AddButtonObject(win, "NextLevelButton", "Next", {215, -440}, {400, 130},
                                                  {90, 200, 120, 255}, kWinDisplayLayer);
   auto& start = next.gameObject().AddComponent<StartLevel>();
   next.AddListener([h = HandleTo(start)] {
-    const int slot = LevelFinishTrueFalse.levelNumber + 1;
     StartLevel* s = h.Get();
-    if (!s || slot > 8 || !LevelPassedFlag(slot - 1)) return;
+    if (!s) return;
+    SaveManager::saveAfterAction = true;
+    MainMenuSc::SettleProgressAsTheMenuDoes();
+    const int slot = LevelFinishTrueFalse.levelNumber + 1;
+    if (slot > 8 || !LevelPassedFlag(slot - 1)) return;
     ButtonHandler::ChooseLevel(slot);
     s->PlayGameLevel(slot);
   });

@@ -1,12 +1,15 @@
 // The loop through the real scenes: the menu's level page starts a slot, the battle scene sets the
-// difficulty bases from the levels passed, and a restart picks the progress up from the save file.
+// difficulty bases from the levels passed, a restart picks the progress up from the save file, and
+// "Next" on the win screen leaves what the way through the menu leaves.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
@@ -14,6 +17,9 @@
 #include "game/level/level_x.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/player_stats.h"
+#include "game/state/save_data.h"
+#include "game/state/save_data_xml.h"
 #include "game/state/save_manager.h"
 
 namespace {
@@ -97,6 +103,75 @@ TEST_F(ProgressLoopTest, ThreeFirstWinsRaiseTheBasesAndARestartReachesTheSame) {
   EXPECT_FLOAT_EQ(first.enemy, 14.5f);
   EXPECT_FLOAT_EQ(first.boss, 680.0f);
   EXPECT_FLOAT_EQ(first.poison, 9.5f);
+}
+
+// A new player wins slots 1 and 2, going on from each win either through the menu or with "Next".
+class NextOrMenuTest : public ProgressLoopTest {
+ protected:
+  engine::Button& ButtonNamed(const std::string& name) {
+    engine::GameObject* o = game->Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o->GetComponent<engine::Button>();
+  }
+  // Before the battle's first frame: the director finds every wave cleared and goes on to the boss
+  // slot behind them, the real win with its rewards.
+  void Win() {
+    LevelX* level = game->FindComponent<LevelX>();
+    ASSERT_NE(level, nullptr);
+    level->firstWave = level->secondWave = level->thirdWave = true;
+    level->firstWaveDestroyed = level->secondWaveDestroyed = level->thirdWaveDestroyed = true;
+    level->goldWave = level->goldWaveDestroyed = true;
+    leveltest::RunFrames(*game, 30);
+    ASSERT_TRUE(level->youWinShowOnetime);
+  }
+  void GoOn(bool next, int slot) {
+    if (next) {
+      leveltest::TapOn(*game, ButtonNamed("NextLevelButton"));
+    } else {
+      leveltest::TapOn(*game, ButtonNamed("BackButton"));
+      leveltest::RunFrames(*game, 30);
+      ASSERT_EQ(game->ActiveScene(), "Scenes/Main");
+      Start(slot);
+    }
+    ASSERT_EQ(game->ActiveScene(), "Scenes/Game");
+    EXPECT_EQ(LevelFinishTrueFalse.levelNumber, slot);
+  }
+  // Every element the save file holds, one line each, as the next battle opens.
+  static std::vector<std::string> Record() {
+    SaveData save;
+    CopyStaticsToSave(save);
+    std::vector<std::string> lines;
+    std::istringstream xml(SaveDataToXml(save));
+    for (std::string line; std::getline(xml, line);) lines.push_back(line);
+    return lines;
+  }
+  // Both ways start from a new player's empty data folder.
+  std::vector<std::vector<std::string>> Play(bool next) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Launch();
+    Start(1);
+    Win();
+    GoOn(next, 2);
+    std::vector<std::vector<std::string>> records{Record()};
+    Win();
+    GoOn(next, 3);
+    records.push_back(Record());
+    return records;
+  }
+};
+
+TEST_F(NextOrMenuTest, NextLeavesTheStateTheWayThroughTheMenuLeaves) {
+  const auto menu = Play(false);
+  EXPECT_EQ(LevelFinishTrueFalse.totalLevelPassCount, 2);
+  EXPECT_FALSE(LevelFinishTrueFalse.totalLevelPassCountNotZero);
+  EXPECT_EQ(PlayerStats.playerLevel, 3) << "1000 and 2000 XP, each level-up in the menu";
+  const auto next = Play(true);
+  for (std::size_t win = 0; win < menu.size(); ++win) {
+    ASSERT_EQ(next[win].size(), menu[win].size());
+    for (std::size_t i = 0; i < menu[win].size(); ++i)
+      EXPECT_EQ(next[win][i], menu[win][i]) << "after win " << win + 1;
+  }
 }
 
 }  // namespace
