@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/dev_options.h"
 
 void PrDestroy::Awake() { colliderOnOff = gameObject().GetComponent<engine::Collider>(); }
 
@@ -12,6 +13,7 @@ void PrDestroy::OnTriggerEnter(engine::Collider& other) {
   const std::string_view tag = other.gameObject().tag;
   if (std::find(tagsThatDestroyPlayer.begin(), tagsThatDestroyPlayer.end(), tag) == tagsThatDestroyPlayer.end()) return;
   if (blueExplosion) engine().Spawn(*blueExplosion, gameObject().Position());
+  game::Events().Write(engine(), "impact", {{"on", tag}});
   engine().Destroy(gameObject());
 }
 

@@ -303,6 +303,7 @@ TEST_P(BubbleImpactTest, EveryHitOnABubbleShowsTheImpactEffect) {
   EXPECT_FALSE(shot);
   EXPECT_LT(bubble->GetComponent<BubbleSc>()->maxHealth, health) << "the bubble took the hit";
   EXPECT_NE(engine.Find(c.red ? "redExplosion" : "blueExplosion"), nullptr);
+  EXPECT_TRUE(Logged("\"event\":\"impact\",\"on\":\"greenEnemy\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BubbleImpactTest,
