@@ -328,10 +328,27 @@ void Engine::RunPhysicsStep() {
   time.inFixedStep = false;
 }
 
+void Engine::HideFingersOfTheSuspension() {
+  if (screenFingers_.empty()) return;
+  auto hidden = [&](int id) {
+    return std::find(screenFingers_.begin(), screenFingers_.end(), id) != screenFingers_.end();
+  };
+  std::vector<int> stillDown;
+  for (const Touch& t : input.touches)
+    if (hidden(t.fingerId) && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      stillDown.push_back(t.fingerId);
+  std::erase_if(input.touches, [&](const Touch& t) { return hidden(t.fingerId); });
+  screenFingers_ = std::move(stillDown);
+}
+
 void Engine::SuspendedFrame(double unscaledDt) {
   inFrame_ = true;
   ++time.frameCount;
   services.advertising->Tick(unscaledDt);
+  // A finger on the screen now touches the advert; the game never sees it, even after the advert.
+  for (const Touch& t : input.touches)
+    if (std::find(screenFingers_.begin(), screenFingers_.end(), t.fingerId) == screenFingers_.end())
+      screenFingers_.push_back(t.fingerId);
   ui_->ProcessInput(*this);
   ProcessDestroys();
   inFrame_ = false;
@@ -353,6 +370,7 @@ void Engine::Frame(double unscaledDt) {
 
   // Input: services that run on real time, a scripted player, then button presses.
   services.advertising->Tick(unscaledDt);
+  HideFingersOfTheSuspension();
   if (onInput) onInput(*this);
   if (onScriptedInput) onScriptedInput(*this);
   ui_->ProcessInput(*this);

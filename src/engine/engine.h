@@ -85,7 +85,8 @@ class Engine {
   // While a platform screen (an advert) covers the game, the game is suspended from the next frame
   // on: a frame then only ticks the services, takes presses on the widgets and draws. No game time
   // passes, no physics step, behaviour or sequence runs and the input hook is not called, so the
-  // game goes on exactly where it stood when it is resumed.
+  // game goes on exactly where it stood when it is resumed. A finger that touched the screen
+  // meanwhile stays hidden from the game until it lifts.
   void SetSuspended(bool on) { suspended_ = on; }
   bool Suspended() const { return suspended_; }
 
@@ -106,6 +107,7 @@ class Engine {
   void RunPendingStarts();
   void RunPhysicsStep();
   void SuspendedFrame(double unscaledDt);
+  void HideFingersOfTheSuspension();
   void ProcessDestroys();
   void DestroyNow(GameObject& obj);
   void ApplySceneLoad();
@@ -141,6 +143,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   bool inFrame_ = false;
   bool suspended_ = false;
+  std::vector<int> screenFingers_;  // fingers that touched the screen while suspended, until they lift
 };
 
 }  // namespace engine

@@ -162,19 +162,28 @@ TEST_F(DeviceAdvertOfferTest, TheBattleStandsStillUnderTheAdvertAndTheShieldIsWh
   ASSERT_TRUE(device->IsShowing());
   const Vec2 ship = ShipAt(), moverAt = mover.Position().XY();
   const double time = engine.time.time;
-  // A finger dragged over the advert never reaches the ship.
+  // A finger dragged over the advert never reaches the ship, not even when it stays down after it.
   TouchDown(ship + Vec2{0, -1});
   Frames(2);
   TouchMove(ship + Vec2{2, 3});
-  Frames(60);
-  TouchUp();
   for (int i = 0; i < 400 && device->IsShowing(); ++i) Frames(1);
   ASSERT_FALSE(device->IsShowing());
   EXPECT_EQ(ShipAt(), ship);
   EXPECT_EQ(mover.Position().XY(), moverAt);
   EXPECT_EQ(engine.time.time, time);
   EXPECT_EQ(PlayerStats.dailyWatchAdCountQuest02, 1);
-  Seconds(5.5);
+  const double resumed = engine.time.time;
+  Frames(30);
+  EXPECT_EQ(ShipAt(), ship);
+  TouchUp();
+  Frames(1);
+  TouchDown(ship + Vec2{0, -1});
+  Frames(2);
+  TouchMove(ship + Vec2{1, -1});
+  Frames(10);
+  EXPECT_NE(ShipAt(), ship) << "a new touch after the advert steers again";
+  TouchUp();
+  Seconds(5.5 - (engine.time.time - resumed));
   EXPECT_TRUE(PlayerStats.shieldDeploy) << "the shield's time runs from the end of the advert";
   EXPECT_NE(mover.Position().XY(), moverAt);
   Seconds(0.5);
