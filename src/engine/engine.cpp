@@ -345,6 +345,8 @@ void Engine::SuspendedFrame(double unscaledDt) {
   inFrame_ = true;
   ++time.frameCount;
   services.advertising->Tick(unscaledDt);
+  // Presses scripted by name may close the advert; the pilot plays the game and waits.
+  if (onScriptedInput) onScriptedInput(*this);
   // A finger on the screen now touches the advert; the game never sees it, even after the advert.
   for (const Touch& t : input.touches)
     if (std::find(screenFingers_.begin(), screenFingers_.end(), t.fingerId) == screenFingers_.end())

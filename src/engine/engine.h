@@ -83,10 +83,10 @@ class Engine {
   bool InFrame() const { return inFrame_; }
 
   // While a platform screen (an advert) covers the game, the game is suspended from the next frame
-  // on: a frame then only ticks the services, takes presses on the widgets and draws. No game time
-  // passes, no physics step, behaviour or sequence runs and the input hook is not called, so the
-  // game goes on exactly where it stood when it is resumed. A finger that touched the screen
-  // meanwhile stays hidden from the game until it lifts.
+  // on: a frame then only ticks the services, takes presses on the widgets (scripted ones too) and
+  // draws. No game time passes, no physics step, behaviour or sequence runs and `onInput` is not
+  // called, so the game goes on exactly where it stood when it is resumed. A finger that touched
+  // the screen meanwhile stays hidden from the game until it lifts.
   void SetSuspended(bool on) { suspended_ = on; }
   bool Suspended() const { return suspended_; }
 

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
+#include "engine/scripted_input.h"
 #include "engine/sequence.h"
 #include "engine/service_fakes.h"
 #include "engine/ui/widgets.h"
@@ -182,6 +183,21 @@ TEST_F(AdvertTest, TheGameIsSuspendedWhileTheAdvertIsUpAndGoesOnWhereItStood) {
   EXPECT_NEAR(game.realAt, 1.0, 0.02);
   EXPECT_GT(game.updates, updates);
   EXPECT_LT(o.Position().y, y);
+}
+
+TEST_F(AdvertTest, AScriptedPressClosesTheAdvertWhileThePilotWaits) {
+  int pilotFrames = 0;
+  e.onInput = [&](engine::Engine&) { ++pilotFrames; };
+  ads->availability = LocalAdvertising::Availability::AlwaysReady;
+  ads->Show(kPlacement);
+  engine::ScriptedInput script({{"AdvertClose", e.time.frameCount + 30, false, ""}});
+  script.Install(e);
+  RunSeconds(1);
+  ASSERT_GE(listener.events.size(), 2u);
+  EXPECT_EQ(listener.events[1], "finish:rewardedVideo:skipped");
+  EXPECT_FALSE(e.Suspended());
+  // The finger goes down on frame 30 and lifts on 31; the pilot plays the 29 frames after.
+  EXPECT_EQ(pilotFrames, 60 - 31);
 }
 
 TEST_F(AdvertTest, OfflineItNeverBecomesReadyAndShowFails) {
