@@ -1,22 +1,23 @@
 // The battle scene's HUD as the scene builds it: pause and resume through the buttons, the boss
-// health bar hidden until a boss comes, and the lose screen's retry playing the same slot again.
+// health bar hidden until a boss comes, the lose screen's retry playing the same slot again, and
+// no press reaching the HUD under the lose screen or the second-life offer.
 
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
+#include "game/daily/watch_ad.h"
 #include "game/frontend/button_handler.h"
 #include "game/level/health_bar.h"
 #include "game/level/level_test_support.h"
 #include "game/level/level_x.h"
 #include "game/level/pause_button.h"
 #include "game/level/you_win_bg.h"
-#include "game/daily/watch_ad.h"
-#include "game/player/ship_test_support.h"
-#include "game/state/player_stats.h"
 #include "game/player/pl_destroy.h"
+#include "game/player/ship_test_support.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/player_stats.h"
 
 namespace {
 
