@@ -1,5 +1,6 @@
 // The second-life offer: made once per attempt while an advert is ready, counted down in real
-// time while the game is frozen, taken with the advert button.
+// time while the game is frozen, taken with the advert button; under the device's advert the
+// battle waits.
 
 #include <string>
 
