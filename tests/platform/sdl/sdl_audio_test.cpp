@@ -49,11 +49,11 @@ TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
 TEST(SoundFilesTest, EveryClipHasTheSamePeak) {
   for (const char* name : kNames) {
     const std::string path = kSounds + "/" + name + ".wav";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &bytes), nullptr) << path << ": " << SDL_GetError();
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << name;
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &wavFormat, &data, &bytes), nullptr) << path << ": " << SDL_GetError();
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB) << name;
     int peak = 0;
     for (Uint32 i = 0; i + 1 < bytes; i += 2)
       peak = std::max(peak, std::abs(static_cast<int>(static_cast<Sint16>(data[i] | (data[i + 1] << 8)))));
