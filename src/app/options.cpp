@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <array>
 #include <charconv>
+#include <cctype>
 #include <string>
 
 namespace app {
@@ -22,6 +24,16 @@ bool SplitAtFrame(const std::string& text, std::string& what, std::uint64_t& fra
 }
 }  // namespace
 
+std::optional<engine::DayOfWeek> ParseWeekday(const std::string& text) {
+  static constexpr std::array<const char*, 7> kNames{"sunday",   "monday", "tuesday", "wednesday",
+                                                     "thursday", "friday", "saturday"};
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t d = 0; d < kNames.size(); ++d)
+    if (lower == kNames[d]) return static_cast<engine::DayOfWeek>(d);
+  return std::nullopt;
+}
+
 std::string Usage() {
   return "Usage: bubble-siege [options]\n"
          "  --help              show this help and exit\n"
@@ -38,6 +50,7 @@ std::string Usage() {
          "  --autoplay          a built-in pilot plays\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
+         "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
          "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n"
          "  --press NAME@FRAME  at frame FRAME tap the active button whose object is NAME (repeatable)\n"
          "  --type NAME=TEXT@FRAME\n"
@@ -112,6 +125,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.ads)) return r;
       if (o.ads != "ready" && o.ads != "none") {
         r.error = "--ads takes ready or none, got '" + o.ads + "'";
+        return r;
+      }
+    } else if (a == "--weekday") {
+      if (!value(v)) return r;
+      o.weekday = ParseWeekday(v);
+      if (!o.weekday) {
+        r.error = "--weekday takes Monday, Tuesday, Wednesday, Thursday, Friday, Saturday or Sunday, got '" + v + "'";
         return r;
       }
     } else if (a == "--screenshot") {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scripted_input.h"
+#include "engine/services.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ struct Options {
   bool autoplay = false;
   bool invulnerable = false;
   std::string ads;  // "", "ready" or "none"
+  std::optional<engine::DayOfWeek> weekday;  // the clock reports this weekday all run
   std::string screenshot;  // window mode: save the last of --frames as a BMP
   std::vector<engine::ScriptedInput::Press> presses;  // --press and --type, in the order given
 };
@@ -36,5 +38,7 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+// "Monday" … "Sunday", in any letter case.
+std::optional<engine::DayOfWeek> ParseWeekday(const std::string& text);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/service_fakes.h"
 #include "platform/file_io.h"
 #include "platform/local_advertising.h"
 #include "platform/local_game_services.h"
@@ -43,7 +44,10 @@ std::string PrepareDataFolder(const Options& options, std::string& error) {
 void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory) {
   engine::Services& s = engine.services;
   s.dataDirectory = dataDirectory;
-  s.clock = s.Own(std::make_unique<engine::SystemClock>());
+  if (options.weekday)
+    s.clock = s.Own(std::make_unique<engine::FakeClock>(*options.weekday));
+  else
+    s.clock = s.Own(std::make_unique<engine::SystemClock>());
   s.network = s.Own(std::make_unique<engine::SystemNetwork>());
 
   auto* advertising = s.Own(std::make_unique<engine::LocalAdvertising>(engine));

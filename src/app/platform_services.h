@@ -15,7 +15,7 @@ namespace app {
 // when it cannot be created.
 std::string PrepareDataFolder(const Options& options, std::string& error);
 
-// The system clock and network, the local advertising service (forced by --ads) and the local
+// The system clock (a fixed weekday with --weekday) and network, the local advertising service (forced by --ads) and the local
 // game services, and the data folder (the save manager reads it from the services).
 void InstallServices(engine::Engine& engine, const Options& options, const std::string& dataDirectory);
 

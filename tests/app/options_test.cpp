@@ -1,4 +1,4 @@
-// The scripted-press options: what they read, and the malformed forms they refuse.
+// The scripted-press and weekday options: what they read, and the malformed forms they refuse.
 
 #include "app/options.h"
 
@@ -32,6 +32,21 @@ TEST(PressOptions, MalformedPressesAreErrors) {
     EXPECT_NE(r.error, "") << c.option << " " << c.value;
   }
   EXPECT_NE(app::ParseOptions({"--press"}).error, "");
+}
+
+TEST(WeekdayOption, ReadsADayNameInAnyCaseAndRefusesAnythingElse) {
+  const struct {
+    const char* text;
+    std::optional<engine::DayOfWeek> day;
+  } cases[] = {{"Monday", engine::DayOfWeek::Monday}, {"sunday", engine::DayOfWeek::Sunday},
+               {"SATURDAY", engine::DayOfWeek::Saturday}, {"Mon", std::nullopt},
+               {"0", std::nullopt},                        {"", std::nullopt}};
+  for (const auto& c : cases) {
+    const app::ParseResult r = app::ParseOptions({"--weekday", c.text});
+    EXPECT_EQ(r.options.weekday, c.day) << c.text;
+    EXPECT_EQ(r.error.empty(), c.day.has_value()) << c.text;
+  }
+  EXPECT_FALSE(app::ParseOptions({}).options.weekday.has_value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/level/compact_number.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
+#include "game/state/reward.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void MoneyScoreText::Update() {
   ShowComposed(*this);
   if (LevelFinishTrueFalse.moveMoneyScTextToMiddle && !oneTime) {
     oneTime = true;
-    if (!game::PracticeRun()) PlayerStats.playerBubbleCoin += PlayerStats.playerBubbleCoinScore;
+    if (!game::PracticeRun()) Pay(engine(), Reward::Coins, PlayerStats.playerBubbleCoinScore, "level");
     if (engine::GameObject* o = moneyScore.Get()) o->SetActive(false);
   }
   ComposeNext(*this);

@@ -2,15 +2,16 @@
 
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
+#include "game/state/reward.h"
 #include "game/state/save_manager.h"
 
 namespace {
 
-void Grant(bool& guard, engine::Handle<engine::GameObject>& star) {
+void Grant(engine::Engine& engine, bool& guard, engine::Handle<engine::GameObject>& star) {
   if (guard) return;
   guard = true;
   if (engine::GameObject* s = star.Get()) s->SetActive(true);
-  PlayerStats.playerStars += 1;
+  Pay(engine, Reward::Stars, 1, "level");
 }
 
 }  // namespace
@@ -19,14 +20,14 @@ void YouWinStarReward::Awake() { instance = engine::GameObject::HandleOf(this); 
 
 void YouWinStarReward::GiveStarReward() {
   const bool finished = LevelFinishTrueFalse.playerFinishLevel;
-  if (finished) Grant(just1time1, star1);
-  if (finished && !PlayerStats.playerDeadCheckStar) Grant(just1time2, star2);
+  if (finished) Grant(engine(), just1time1, star1);
+  if (finished && !PlayerStats.playerDeadCheckStar) Grant(engine(), just1time2, star2);
   if (finished && timeStore < 100) {
     // A second life costs the clean-run star; beating the clock earns star 2 back instead of star 3.
     if (PlayerStats.playerDeadCheckStar)
-      Grant(just1time3, star2);
+      Grant(engine(), just1time3, star2);
     else
-      Grant(just1time4, star3);
+      Grant(engine(), just1time4, star3);
   }
   SaveManager::saveAfterAction = true;
 }

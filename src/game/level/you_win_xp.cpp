@@ -4,12 +4,13 @@
 #include "game/level/compact_number.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
+#include "game/state/reward.h"
 
 void YouWinXp::Update() {
   const float reward = static_cast<float>(LevelFinishTrueFalse.levelXStorage) * 1000.0f;
   if (engine::Label* label = xpWinText.Get()) label->SetText(GeneralNumberText(reward));
   if (LevelFinishTrueFalse.playerFinishLevel && number == 0) {
     number = 1;
-    if (!game::PracticeRun()) PlayerStats.playerXp += reward;
+    if (!game::PracticeRun()) Pay(engine(), Reward::Xp, reward, "level");
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
+#include "game/daily/ads_manager.h"
 #include "game/enemies/bubble_templates.h"
 #include "game/bosses/boss_table.h"
 #include "game/level/level_x.h"
@@ -154,7 +155,9 @@ void BuildWinScreen(engine::Engine& engine, LevelX& level) {
   t.bold = true;
   t.color = {255, 220, 90, 255};
   t.layer = kWinLayer + 1;
-  WinButton(win, "x2AdButton", "x2 Reward", {0, -280}, {255, 190, 40, 255});
+  WinButton(win, "x2AdButton", "x2 Reward", {0, -280}, {255, 190, 40, 255}).AddListener([] {
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowRewardedVideo3();
+  });
   engine::Button& grey = WinButton(win, "x2AdButtonGrey", "x2 Reward", {0, -280}, {130, 130, 140, 255});
   grey.interactable = false;
   level.youWinScene = win.GetHandle();

@@ -1,4 +1,6 @@
 #include "engine/engine.h"
+#include "game/daily/ads_manager.h"
+#include "game/level/level_x.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {
@@ -9,6 +11,14 @@ void BuildGameScene(engine::Engine& engine) {
   BuildBattleHud(engine);
   BuildProjectilePanels(engine);
   BuildTouchEffect(engine);
+  // The doubled win hides the win screen's panels before going back to the menu.
+  AdsManager* ads = engine.FindComponent<AdsManager>();
+  LevelX* level = engine.FindComponent<LevelX>();
+  if (ads && level) {
+    ads->youWinBg = level->youWinScene;
+    ads->moneyScoreBg = level->playerMoneyScore;
+    ads->timerBg = level->timer;
+  }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
+#include "game/daily/ads_manager.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"
 #include "game/frontend/sound_attach_to_button.h"
@@ -136,6 +137,7 @@ void BuildMainScene(engine::Engine& engine) {
   BuildSoundObjects(engine);
   BuildAlertBanner(engine);
   BuildTouchEffect(engine);
+  engine.CreateObject("AdsManager").AddComponent<AdsManager>();
   GameObject& home = engine.CreateObject("MainMenu");
   MainMenuSc& menu = home.AddComponent<MainMenuSc>();
   engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);

@@ -12,9 +12,6 @@ void BuildNotReadyPage(engine::GameObject& page) {
 
 }  // namespace
 
-void BuildLoginCalendarPage(engine::Engine&, engine::GameObject& page) { BuildNotReadyPage(page); }
-void BuildQuestsPage(engine::Engine&, engine::GameObject& page) { BuildNotReadyPage(page); }
-void BuildCensusPage(engine::Engine&, engine::GameObject& page) { BuildNotReadyPage(page); }
 void BuildLeaderboardPage(engine::Engine&, engine::GameObject& page) { BuildNotReadyPage(page); }
 void BuildTutorialPage(engine::Engine&, engine::GameObject& page) { BuildNotReadyPage(page); }
 

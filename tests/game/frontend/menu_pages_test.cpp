@@ -21,8 +21,8 @@ TEST_F(MenuPagesTest, EveryPageButtonOpensItsPageOverTheHomeScreen) {
     bool notReady;
   } pages[] = {{"LevelsButton", "LevelsPage", false},       {"UpgradesButton", "UpgradesPage", false},
                {"ShopButton", "ShopPage", false},           {"SkinsButton", "SkinsPage", false},
-               {"LoginCalendarButton", "LoginCalendarPage", true}, {"QuestsButton", "QuestsPage", true},
-               {"CensusButton", "CensusPage", true},        {"LeaderboardButton", "LeaderboardPage", true},
+               {"LoginCalendarButton", "LoginCalendarPage", false}, {"QuestsButton", "QuestsPage", false},
+               {"CensusButton", "CensusPage", false},        {"LeaderboardButton", "LeaderboardPage", true},
                {"SettingsButton", "SettingsPage", false},   {"HowToPlayButton", "HowToPlayPage", true}};
   for (const auto& p : pages) {
     const std::string page = p.page;

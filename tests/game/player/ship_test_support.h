@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/physics_world.h"
+#include "engine/service_fakes.h"
 #include "engine/services.h"
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
@@ -26,26 +27,7 @@ namespace shiptest {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-class FakeAdvertising : public engine::IAdvertising {
- public:
-  void AddListener(engine::IAdvertisingListener* l) override { listeners.push_back(l); }
-  void RemoveListener(engine::IAdvertisingListener* l) override { std::erase(listeners, l); }
-  void Initialize(const std::string& id, bool test) override {
-    gameId = id;
-    testMode = test;
-  }
-  bool IsReady(const std::string& placement) const override { return ready && placement == "rewardedVideo"; }
-  void Show(const std::string&) override { ++shows; }
-  void Finish(engine::ShowResult result) {
-    for (auto* l : std::vector<engine::IAdvertisingListener*>(listeners)) l->OnAdsDidFinish("rewardedVideo", result);
-  }
-
-  bool ready = false;
-  int shows = 0;
-  std::string gameId;
-  bool testMode = false;
-  std::vector<engine::IAdvertisingListener*> listeners;
-};
+using engine::FakeAdvertising;
 
 class ShipTest : public ::testing::Test {
  protected:

@@ -1,0 +1,69 @@
+#include "game/level/check_enemy_count.h"
+
+#include "engine/engine.h"
+#include "game/daily/ads_manager.h"
+#include "game/frontend/alert_texts.h"
+#include "game/frontend/menu_feedback.h"
+#include "game/frontend/sound_attach_to_button.h"
+#include "game/state/reward.h"
+#include "game/state/save_manager.h"
+
+namespace {
+
+void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
+  if (engine::GameObject* g = o.Get()) g->SetActive(on);
+}
+
+}  // namespace
+
+bool CheckEnemyCount::Ripe(int entry) {
+  // In 64 bits: a stage counter from an edited save must not overflow the target.
+  return static_cast<long long>(CensusKills(entry)) >=
+         static_cast<long long>(CensusStage(entry)) * destroyTargetNumber;
+}
+
+void CheckEnemyCount::Awake() { instance = engine::GameObject::HandleOf(this); }
+
+void CheckEnemyCount::Update() {
+  for (int e = 0; e < kCensusEntryCount; ++e) {
+    const bool ripe = Ripe(e);
+    if (ripe && !alertDotIsOn) {
+      SetActive(alertDot, true);
+      alertDotIsOn = true;
+    }
+    EntryButtons& b = buttons[e];
+    SetActive(b.collectGrey, !ripe);
+    SetActive(b.collectX3Grey, !ripe);
+    SetActive(b.collect, ripe);
+    SetActive(b.collectX3, ripe);
+  }
+}
+
+void CheckEnemyCount::CollectButtonOf(int entry) {
+  CensusStage(entry) += 1;
+  CollectButton();
+}
+
+void CheckEnemyCount::CollectButton() {
+  Pay(engine(), Reward::Gemstones, kStageGemstones, "census");
+  TurnAlertDotOff();
+  SaveManager::saveAfterAction = true;
+}
+
+void CheckEnemyCount::CollectButtonX3Of(int entry) {
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads || !engine().services.advertising->IsReady(std::string(AdsManager::myPlacementId))) {
+    RefusePress(engine(), NoAdvertMessage(engine()));
+    return;
+  }
+  if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();
+  ads->CensusFlag(entry) = true;
+  ads->ShowRewardedVideo5();
+}
+
+void CheckEnemyCount::ColleckGreyButton() { RefusePress(engine(), alert_texts::kCensusGoalNotReached); }
+
+void CheckEnemyCount::TurnAlertDotOff() {
+  alertDotIsOn = false;
+  SetActive(alertDot, false);
+}

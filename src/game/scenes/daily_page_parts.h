@@ -1,0 +1,42 @@
+#pragma once
+// Pieces the daily pages share: a button with its greyed twin at the same place, and the small
+// notice dot on a home-screen button.
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+
+namespace daily_colours {
+inline constexpr engine::Color kWhite{255, 255, 255, 255};
+inline constexpr engine::Color kCollect{110, 220, 140, 255};
+inline constexpr engine::Color kAdvert{255, 190, 40, 255};
+inline constexpr engine::Color kDone{110, 230, 120, 255};  // highlights, ticks, full progress
+}  // namespace daily_colours
+
+struct ButtonPair {
+  engine::Button& live;
+  engine::Button& grey;
+};
+// `name` and `greyName` are the object names; the owner shows one of the two.
+ButtonPair AddButtonPair(engine::GameObject& parent, const std::string& name, const std::string& greyName,
+                         const std::string& caption, engine::Vec2 at, engine::Vec2 size, engine::Color color,
+                         int layer);
+
+// A dot at the top right of the named home-screen button, hidden until its owner shows it; the
+// button exists by the time the pages are built.
+engine::Handle<engine::GameObject> AddNoticeDot(engine::Engine& engine, const std::string& homeButton,
+                                                const std::string& dotName, engine::Color color);
+
+// The listener calls `op` with `arg` on `target` for as long as `target` exists.
+template <class B>
+void BindWith(engine::Button& button, B& target, void (B::*op)(int), int arg) {
+  button.AddListener([h = engine::GameObject::HandleOf(&target), op, arg] {
+    if (B* b = h.Get()) (b->*op)(arg);
+  });
+}
+
+}  // namespace game
