@@ -48,7 +48,7 @@ void BuildDay(GameObject& page, DailyLogin& login, int day) {
   engine::Image& card = engine::AddImageObject(page, prefix + "Card", d.at, kDaySize, kCardColor, kPageLayer + 2);
   card.shape.cornerRadius = 0.1f;
   GameObject& c = card.gameObject();
-  engine::Label& name = engine::AddLabelObject(c, "Weekday", d.weekday, {0, 100}, 32, kPageLayer + 3, kCaptionColor, true);
+  engine::Label& name = engine::AddLabelObject(c, "Weekday", d.weekday, {0, 100}, 27, kPageLayer + 3, kCaptionColor, true);
   name.size = {200, 50};
   const LoginReward reward = DayLoginReward(day);
   const bool coins = reward.what == Reward::Coins;
@@ -63,12 +63,12 @@ void BuildDay(GameObject& page, DailyLogin& login, int day) {
   if (day == 4) t.AddComponent<Day4RewardText>();
   if (day == 5) t.AddComponent<Day5RewardText>();
 
-  engine::Image& mark = engine::AddImageObject(page, prefix + "RewardClaimed", d.at, kDaySize, {10, 20, 30, 170},
+  engine::Image& mark = engine::AddImageObject(page, prefix + "RewardClaimed", d.at, kDaySize, {10, 20, 30, 110},
                                                kPageLayer + 4);
   mark.shape.cornerRadius = 0.1f;
-  engine::Image& tick = engine::AddImageObject(mark.gameObject(), "Tick", {0, 20}, {110, 110}, kDone, kPageLayer + 5);
+  engine::Image& tick = engine::AddImageObject(mark.gameObject(), "Tick", {0, 10}, {90, 90}, kDone, kPageLayer + 5);
   tick.shape = engine::Shape::Of(engine::ShapeKind::Circle);
-  engine::AddLabelObject(tick.gameObject(), "TickMark", "OK", {0, 0}, 44, kPageLayer + 6, kDarkText, true);
+  engine::AddLabelObject(tick.gameObject(), "TickMark", "OK", {0, 0}, 36, kPageLayer + 6, kDarkText, true);
   engine::AddLabelObject(mark.gameObject(), "ClaimedText", "Claimed", {0, -90}, 36, kPageLayer + 5, kWhite, true);
   mark.gameObject().SetActive(false);
   login.rewardClaimed[day - 1] = mark.gameObject().GetHandle();

@@ -36,12 +36,12 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.size = {800, 44};
   slider.layer = layer;
-  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, kDone, layer + 1);
+  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, {60, 170, 90, 255}, layer + 1);
   fill.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
   slider.fill = &fill;
   w.slider = engine::GameObject::HandleOf(&slider);
   engine::Label& progress =
-      engine::AddLabelObject(bar, Numbered("progressText", quest), "", {0, 0}, 34, layer + 2, kDarkText, true);
+      engine::AddLabelObject(bar, Numbered("progressText", quest), "", {0, 0}, 34, layer + 2, kWhite, true);
   progress.size = {400, 44};
   w.progressText = engine::GameObject::HandleOf(&progress);
 
