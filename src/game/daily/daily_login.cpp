@@ -53,10 +53,10 @@ int CalendarDayToday(const engine::Engine& engine) { return CalendarDay(engine.s
 LoginReward DayLoginReward(int day) {
   const LoginDay& d = kLoginDays.at(day - 1);
   if (d.what == Reward::Gemstones) return {d.what, d.amount};
-  return {d.what, DailyLogin::daySetReward * (PlayerStats.playerLevel + d.amount)};
+  return {d.what, static_cast<long long>(DailyLogin::daySetReward) * (static_cast<long long>(PlayerStats.playerLevel) + d.amount)};
 }
 
-ShortReward ShortenReward(int v) {
+ShortReward ShortenReward(long long v) {
   if (v >= 1001 && v <= 999998) return {v / 1000, "k"};
   if (v >= 1000001 && v <= 999999998) return {v / 1000000, "m"};
   return {v, ""};

@@ -24,7 +24,7 @@ int CalendarDayToday(const engine::Engine& engine);
 
 struct LoginReward {
   Reward what;
-  int amount;
+  long long amount;  // in 64 bits: a player level from an edited save must not overflow it
 };
 // One claim of calendar day 1 … 7 at the current player level.
 LoginReward DayLoginReward(int day);
@@ -74,7 +74,7 @@ template <int kDay>
 class DayCoinRewardText : public engine::Behaviour {
  public:
   engine::Label* dayText = nullptr;
-  int displayReward = 0;
+  long long displayReward = 0;
   std::string displayLetter;
   void Start() override { dayText = gameObject().GetComponent<engine::Label>(); }
   void Update() override;
@@ -85,10 +85,10 @@ using Day5RewardText = DayCoinRewardText<5>;
 
 // The shortened coin label: "2k" for 2000, "1000" for exactly 1000.
 struct ShortReward {
-  int displayReward;
+  long long displayReward;
   const char* displayLetter;
 };
-ShortReward ShortenReward(int value);
+ShortReward ShortenReward(long long value);
 
 template <int kDay>
 void DayCoinRewardText<kDay>::Update() {

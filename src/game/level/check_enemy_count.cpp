@@ -16,11 +16,11 @@ void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
 
 }  // namespace
 
-bool CheckEnemyCount::Ripe(int entry) {
-  // In 64 bits: a stage counter from an edited save must not overflow the target.
-  return static_cast<long long>(CensusKills(entry)) >=
-         static_cast<long long>(CensusStage(entry)) * destroyTargetNumber;
+long long CheckEnemyCount::Target(int entry) {
+  return static_cast<long long>(CensusStage(entry)) * destroyTargetNumber;
 }
+
+bool CheckEnemyCount::Ripe(int entry) { return CensusKills(entry) >= Target(entry); }
 
 void CheckEnemyCount::Awake() { instance = engine::GameObject::HandleOf(this); }
 

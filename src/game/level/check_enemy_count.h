@@ -39,7 +39,9 @@ class CheckEnemyCount : public engine::Behaviour {
   void ColleckGreyButton();
   void TurnAlertDotOff();
 
-  // Whether the entry's kills have reached its stage's target.
+  // The kills the entry's stage asks for, and whether they are reached. In 64 bits, so that a
+  // stage from an edited save cannot overflow the target.
+  static long long Target(int entry);
   static bool Ripe(int entry);
 };
 
@@ -56,8 +58,7 @@ class EnemyDCount : public engine::Behaviour {
   void Start() override { enemyType = gameObject().GetComponent<engine::Label>(); }
   void Update() override {
     if (enemyType)
-      enemyType->SetText(std::to_string(CensusKills(kEntry)) + "/" +
-                         std::to_string(CheckEnemyCount::destroyTargetNumber * CensusStage(kEntry)));
+      enemyType->SetText(std::to_string(CensusKills(kEntry)) + "/" + std::to_string(CheckEnemyCount::Target(kEntry)));
   }
 };
 using BlackEnemyDCount = EnemyDCount<0>;

@@ -7,6 +7,8 @@
 
 #include "daily_test_support.h"
 #include "game/daily/ads_manager.h"
+#include "game/level/level_x.h"
+#include "game/level/start_level_directly.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 
@@ -178,6 +180,30 @@ TEST_F(AdvertsTest, TheDoubledWinHidesTheWinPanelsAndGoesBackToTheMenuAFifthOfAS
   EXPECT_TRUE(panel.Get());
   Seconds(0.1);
   EXPECT_FALSE(panel.Get());
+  EXPECT_EQ(engine.ActiveScene(), "Scenes/Main");
+}
+
+// The win screen's x2 button in the battle scene reaches the advert manager, which knows the
+// scene's win panels.
+TEST_F(AdvertsTest, TheWinScreensX2ButtonDoublesTheWinAndLeavesTheBattle) {
+  game::StartLevelDirectly(engine, 1);
+  Frames(1);
+  LevelX* level = LevelX::instance.Get();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* win = level->youWinScene.Get();
+  ASSERT_NE(win, nullptr);
+  win->SetActive(true);
+  engine::GameObject* x2 = level->x2AdButton.Get();
+  ASSERT_NE(x2, nullptr);
+  x2->SetActive(true);
+  PlayerStats.playerBubbleCoinScore = 450;
+  Rewards();
+  Press("x2AdButton");
+  ASSERT_EQ(ads->shows, 1);
+  Finish(ShowResult::Finished);
+  EXPECT_EQ(Rewards(), "coins 450 level\nxp 1000 level\n");
+  EXPECT_FALSE(win->activeSelf());
+  Seconds(AdsManager::kBackToMenuSeconds);
   EXPECT_EQ(engine.ActiveScene(), "Scenes/Main");
 }
 

@@ -67,6 +67,11 @@ TEST_F(CensusTest, AStagePaysOnceAndTheNextStartsAtTheNextThousand) {
   }
   Seconds(0.6);
   EXPECT_EQ(Saved("blackEnemyPassCount"), "2");
+  // A stage from an edited save asks for more kills than an int holds, without wrapping round.
+  PlayerStats.blackEnemyPassCount = 3000000;
+  Frames(2);
+  EXPECT_EQ(Text("BlackEnemyDCount"), "2000/3000000000");
+  EXPECT_FALSE(Ripe("black"));
 }
 
 TEST_F(CensusTest, StagesWaitingInTurnAreCollectedOneAfterAnother) {

@@ -149,16 +149,20 @@ TEST_F(LoginCalendarTest, CoinLabelsGrowWithThePlayerLevel) {
   PlayerStats.playerLevel = 2000;
   Frames(2);
   EXPECT_EQ(Text("Day1RewardText"), "2m");
+  // A level no player reaches (an edited save) is shown and paid in full, not wrapped round.
+  PlayerStats.playerLevel = 2147483000;
+  Frames(2);
+  EXPECT_EQ(Text("Day1RewardText"), "2147483001000");
 }
 
 TEST(ShortenReward, ThousandsAndMillionsButNotTheRoundValuesThemselves) {
   const struct {
-    int value;
-    int shown;
+    long long value;
+    long long shown;
     std::string letter;
   } cases[] = {{999, 999, ""},         {1000, 1000, ""},       {1001, 1, "k"},           {13000, 13, "k"},
                {999998, 999, "k"},     {999999, 999999, ""},   {1000000, 1000000, ""},   {1000001, 1, "m"},
-               {999999998, 999, "m"}, {999999999, 999999999, ""}};
+               {999999998, 999, "m"}, {999999999, 999999999, ""}, {3000000000, 3000000000, ""}};
   for (const auto& c : cases) {
     const ShortReward s = ShortenReward(c.value);
     EXPECT_EQ(s.displayReward, c.shown) << c.value;
