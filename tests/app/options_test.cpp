@@ -1,6 +1,12 @@
-// The scripted-press and weekday options: what they read, and the malformed forms they refuse.
+// The scripted-press and weekday options: what they read, the malformed forms they refuse, and
+// the clock a weekday gives the run.
 
 #include "app/options.h"
+
+#include <filesystem>
+
+#include "app/platform_services.h"
+#include "engine/engine.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,18 @@ TEST(WeekdayOption, ReadsADayNameInAnyCaseAndRefusesAnythingElse) {
     EXPECT_EQ(r.error.empty(), c.day.has_value()) << c.text;
   }
   EXPECT_FALSE(app::ParseOptions({}).options.weekday.has_value());
+}
+
+TEST(WeekdayOption, TheRunsClockReportsThatDay) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "bs-weekday-option").string();
+  for (engine::DayOfWeek day : {engine::DayOfWeek::Sunday, engine::DayOfWeek::Wednesday}) {
+    engine::Engine e;
+    app::Options o;
+    o.weekday = day;
+    app::InstallServices(e, o, dir);
+    EXPECT_EQ(e.services.clock->Today(), day);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
