@@ -137,8 +137,11 @@ void AdsManager::GrantTripleCensus() {
 // The doubled win pays the level's coins and XP once more; its source is the level.
 void AdsManager::GrantDoubleWin() {
   CountWatchedAdvert();
-  Pay(engine(), Reward::Coins, PlayerStats.playerBubbleCoinScore, "level");
-  Pay(engine(), Reward::Xp, LevelFinishTrueFalse.levelXStorage * 1000.0, "level");
+  // A boss practice pays nothing, doubled or not.
+  if (!game::PracticeRun()) {
+    Pay(engine(), Reward::Coins, PlayerStats.playerBubbleCoinScore, "level");
+    Pay(engine(), Reward::Xp, LevelFinishTrueFalse.levelXStorage * 1000.0, "level");
+  }
   watchAdX2Money = false;
   SetActive(youWinBg, false);
   SetActive(moneyScoreBg, false);
