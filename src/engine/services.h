@@ -76,6 +76,8 @@ class IGameServices {
   virtual void Activate() = 0;
   virtual void Authenticate(std::function<void(bool success)> done) = 0;
   virtual bool IsAuthenticated() const = 0;
+  // The signed-in user's identifier; empty when nobody is signed in.
+  virtual std::string LocalUserId() const { return {}; }
   virtual void LoadScores(const std::string& leaderboardId, int rowCount,
                           std::function<void(std::vector<LeaderboardScore>)> done) = 0;
   virtual void LoadUsers(const std::vector<std::string>& userIds,

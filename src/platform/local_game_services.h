@@ -30,6 +30,7 @@ class LocalGameServices : public IGameServices {
   // Succeeds once initialised, with a login name, while the network is reachable.
   void Authenticate(std::function<void(bool success)> done) override;
   bool IsAuthenticated() const override { return authenticated_; }
+  std::string LocalUserId() const override { return authenticated_ ? localUser_ : std::string(); }
   void LoadScores(const std::string& leaderboardId, int rowCount,
                   std::function<void(std::vector<LeaderboardScore>)> done) override;
   void LoadUsers(const std::vector<std::string>& userIds,

@@ -35,11 +35,11 @@ void PlayPop() {
 
 }  // namespace
 
-float BubbleSc::BaseHealth() const {
+float BubbleBaseHealth(int size, std::string_view name, float fullHealth) {
   const float base = LevelFinishTrueFalse.enemyBubbleBaseHealth;
   if (size >= kBubbleLargest) return fullHealth;
   // Only a split child bears its size's split name; a bubble spawned directly starts at the full base.
-  if (gameObject().name != names::SplitChildName(size + 1)) return base;
+  if (name != names::SplitChildName(size + 1)) return base;
   switch (size) {
     case 4: return base * 0.5f;
     case 3: return base * 0.25f;
@@ -47,6 +47,8 @@ float BubbleSc::BaseHealth() const {
     default: return base * 0.125f;
   }
 }
+
+float BubbleSc::BaseHealth() const { return BubbleBaseHealth(size, gameObject().name, fullHealth); }
 
 void BubbleSc::Awake() {
   if (size >= kBubbleLargest) fullHealth = LevelFinishTrueFalse.enemyBubbleBaseHealth;
@@ -205,12 +207,17 @@ void BubbleSc::Die() {
   engine().Destroy(gameObject());
 }
 
-void BubbleSc::InstantiateEnemy(const engine::Template& enemyName, float posX) {
-  if (!enemyName.build) return;
-  const engine::Vec3 p = gameObject().Position();
-  engine::GameObject& child = engine().Spawn(enemyName, {p.x + posX, p.y, 0});
+void SpawnSplitChild(engine::Engine& engine, const engine::Template& child, const engine::GameObject& parent,
+                     int parentSize, float posX) {
+  if (!child.build) return;
+  const engine::Vec3 p = parent.Position();
+  engine::GameObject& o = engine.Spawn(child, {p.x + posX, p.y, 0});
   // The child reads its name before its first frame to pick its share of the health.
-  child.name = std::string(names::SplitChildName(size));
+  o.name = std::string(names::SplitChildName(parentSize));
+}
+
+void BubbleSc::InstantiateEnemy(const engine::Template& enemyName, float posX) {
+  SpawnSplitChild(engine(), enemyName, gameObject(), size, posX);
 }
 
 void BubbleSc::DeathAction() {

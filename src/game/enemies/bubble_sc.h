@@ -4,6 +4,7 @@
 // own type (bubble_classes.h); what differs between them is the colour table (bubble_colours.h).
 
 #include <array>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
@@ -13,6 +14,13 @@
 #include "engine/sprite.h"
 #include "game/enemies/bubble_colours.h"
 #include "game/state/process_statics.h"
+
+// The health a bubble of `size` starts with under the object name `name`, before the level factor.
+float BubbleBaseHealth(int size, std::string_view name, float fullHealth);
+
+// Spawns a split child `posX` to the side of `parent` and names it for the parent's size.
+void SpawnSplitChild(engine::Engine& engine, const engine::Template& child, const engine::GameObject& parent,
+                     int parentSize, float posX);
 
 class BubbleSc : public engine::Behaviour {
  public:

@@ -66,14 +66,19 @@ std::string BubbleTemplateName(BubbleColour colour, int size) {
   return std::string(ColourInfo(colour).childTemplate) + std::to_string(size);
 }
 
+void AddBubbleBody(engine::GameObject& o, BubbleColour colour, int size) {
+  const float r = field::kBubbleRadius[size];
+  o.tag = std::string(ColourInfo(colour).tag);
+  AddSizedSprite(o, BubbleShape(colour), r, 10);
+  o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{r, r});
+  o.AddComponent<engine::Rigidbody>();
+}
+
 engine::Template BubbleTemplate(BubbleColour colour, int size, engine::Handle<engine::GameObject> spawnPos1) {
   return {BubbleTemplateName(colour, size), [colour, size, spawnPos1](engine::GameObject& o) {
             const BubbleColourInfo& info = ColourInfo(colour);
             const float r = field::kBubbleRadius[size];
-            o.tag = std::string(info.tag);
-            AddSizedSprite(o, BubbleShape(colour), r, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{r, r});
-            o.AddComponent<engine::Rigidbody>();
+            AddBubbleBody(o, colour, size);
 
             BubbleSc& bubble = AddBubbleSc(o, colour, size);
             bubble.rend = o.GetComponent<engine::Sprite>();

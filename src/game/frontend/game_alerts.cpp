@@ -1,7 +1,9 @@
 #include "game/frontend/game_alerts.h"
 
+#include "engine/engine.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/game_alert_text.h"
+#include "game/frontend/gpgs_authentication.h"
 
 namespace {
 
@@ -39,3 +41,14 @@ engine::Sequence GameAlerts::ShowMessage() {
 }
 
 void GameAlerts::GPGSFailedToSignInAlert() { MainAlertBody(std::string(alert_texts::kSignInFailedHint)); }
+
+void GameAlerts::GPGSYouAlreadySignedIn() {
+  const engine::Services& s = engine().services;
+  if (s.network->Reachability() == engine::NetworkReachability::NotReachable) {
+    MainAlertBody(std::string(alert_texts::kCheckInternet));
+  } else if (s.gameServices->IsAuthenticated()) {
+    MainAlertBody(std::string(alert_texts::kAlreadySignedIn));
+  } else if (GPGSAuthentication* keeper = GPGSAuthentication::instance.Get()) {
+    keeper->StartGooglePlayServices();
+  }
+}

@@ -21,6 +21,8 @@ class GameAlerts : public engine::Behaviour {
 
   void MainAlertBody(const std::string& alertText);
   void GPGSFailedToSignInAlert();
+  // The sign-in button: says why it cannot sign in, or asks the keeper to.
+  void GPGSYouAlreadySignedIn();
 
   static constexpr double kFlourishSeconds = 0.1;
   static constexpr double kMessageSeconds = 2.0;

@@ -7,6 +7,7 @@
 #include "engine/event_log.h"
 #include "game/dev_options.h"
 #include "game/frontend/build_settings.h"
+#include "game/frontend/leaderboard_report.h"
 #include "game/frontend/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"
@@ -193,12 +194,7 @@ void LevelX::Win() {
   game::Events().Write(engine(), "level_won", {{"slot", LevelFinishTrueFalse.levelNumber}, {"first_win", firstWin_}});
 }
 
-void LevelX::UpdateLeaderboardScore() {
-  engine::IGameServices* services = engine().services.gameServices;
-  if (!services->IsAuthenticated()) return;
-  services->ReportScore(LevelFinishTrueFalse.totalLevelPassCount, std::string(build_settings::kLeaderboardId),
-                        [](bool) {});
-}
+void LevelX::UpdateLeaderboardScore() { ReportLevelsPassed(engine()); }
 
 engine::Sequence LevelX::Deactivate(Object object, double seconds) {
   co_await engine::Wait(seconds);

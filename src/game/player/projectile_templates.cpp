@@ -51,26 +51,11 @@ Template MakeImpact(ProjectileColour colour) {
 }
 
 Template MakeBolt(ProjectileColour colour, int number) {
+  static constexpr auto kBlueMovers = MoverAdders<ProjectileColour::Blue>(std::make_index_sequence<7>{});
+  static constexpr auto kRedMovers = MoverAdders<ProjectileColour::Red>(std::make_index_sequence<7>{});
   const bool blue = colour == ProjectileColour::Blue;
   std::string name = (blue ? "projectileBlue0" : "projectileRed0") + std::to_string(number);
-  return {std::move(name), [colour, number, blue](GameObject& o) {
-            using namespace projectile_shape;
-            static constexpr auto kBlueMovers = MoverAdders<ProjectileColour::Blue>(std::make_index_sequence<7>{});
-            static constexpr auto kRedMovers = MoverAdders<ProjectileColour::Red>(std::make_index_sequence<7>{});
-            o.tag = blue ? tags::kProjectileBlue : tags::kProjectileRed;
-            Shape s = Shape::Of(ShapeKind::Capsule);
-            s.fill = LookOf(colour).core;
-            s.glow = 0.5f;
-            s.glowColor = LookOf(colour).glow;
-            s.radialGradient = true;
-            s.centerColor = {255, 255, 255, 255};
-            o.AddComponent<engine::Sprite>(s, kSpriteSize, Color{255, 255, 255, 255}, 5);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{kColliderWidth, kColliderHeight},
-                                             engine::Vec2{0, kColliderOffsetY});
-            o.AddComponent<engine::Rigidbody>();
-            (blue ? kBlueMovers : kRedMovers)[static_cast<std::size_t>(number - 1)](o);
-            o.AddComponent<PrDestroy>().blueExplosion = &ProjectileImpactTemplate(colour);
-          }};
+  return BoltTemplate(colour, std::move(name), (blue ? kBlueMovers : kRedMovers)[static_cast<std::size_t>(number - 1)]);
 }
 
 template <ProjectileColour Colour>
@@ -102,6 +87,26 @@ Template MakeCloud() {
 }
 
 }  // namespace
+
+Template BoltTemplate(ProjectileColour colour, std::string name, void (*addMover)(GameObject&)) {
+  const bool blue = colour == ProjectileColour::Blue;
+  return {std::move(name), [colour, blue, addMover](GameObject& o) {
+            using namespace projectile_shape;
+            o.tag = blue ? tags::kProjectileBlue : tags::kProjectileRed;
+            Shape s = Shape::Of(ShapeKind::Capsule);
+            s.fill = LookOf(colour).core;
+            s.glow = 0.5f;
+            s.glowColor = LookOf(colour).glow;
+            s.radialGradient = true;
+            s.centerColor = {255, 255, 255, 255};
+            o.AddComponent<engine::Sprite>(s, kSpriteSize, Color{255, 255, 255, 255}, 5);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{kColliderWidth, kColliderHeight},
+                                             engine::Vec2{0, kColliderOffsetY});
+            o.AddComponent<engine::Rigidbody>();
+            addMover(o);
+            o.AddComponent<PrDestroy>().blueExplosion = &ProjectileImpactTemplate(colour);
+          }};
+}
 
 const Template& BlueProjectileTemplate(int number) { return Bolts<ProjectileColour::Blue>().at(static_cast<std::size_t>(number - 1)); }
 const Template& RedProjectileTemplate(int number) { return Bolts<ProjectileColour::Red>().at(static_cast<std::size_t>(number - 1)); }

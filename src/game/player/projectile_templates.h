@@ -1,6 +1,9 @@
 #pragma once
 // Templates of the ship's projectiles, poison clouds and impact effects, and their trigger sizes.
 
+#include <string>
+
+#include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object_template.h"
 #include "game/player/projectile_move.h"
@@ -24,6 +27,8 @@ inline constexpr float kCloudRadius = 0.4f;
 
 }  // namespace projectile_shape
 
+// A blue or red bolt: its look, trigger, impact and top-edge end, flown by the mover `addMover` adds.
+engine::Template BoltTemplate(ProjectileColour colour, std::string name, void (*addMover)(engine::GameObject&));
 const engine::Template& BlueProjectileTemplate(int number);  // projectileBlue01 … 07
 const engine::Template& RedProjectileTemplate(int number);   // projectileRed01 … 07
 const engine::Template& PoisonCloudTemplate(int number);     // poisonCloud01 (right), 02 (left)

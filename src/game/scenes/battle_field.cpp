@@ -40,7 +40,9 @@ GameObject& Edge(engine::Engine& engine, const char* name, std::string_view tag,
   return o;
 }
 
-void BuildEdges(engine::Engine& engine) {
+}  // namespace
+
+void BuildFieldEdges(engine::Engine& engine) {
   const float w = field::kHalfWidth, t = kEdgeThickness;
   // Bubbles turn at the top of the screen and are pushed back at its sides; they fall out of
   // sight before they return to the spawn line. The top edge is as wide as the bottom one, so a
@@ -81,6 +83,8 @@ void BuildBackdrop(engine::Engine& engine) {
     star.AddComponent<engine::Sprite>(dot, Vec2{d, d}, Color{255, 255, 255, 255}, -99);
   }
 }
+
+namespace {
 
 engine::Handle<GameObject> Banner(engine::Engine& engine, const char* name, const char* text, Color color) {
   GameObject& o = engine.CreateObject(name);
@@ -211,7 +215,7 @@ void BuildLevelDirector(engine::Engine& engine) {
 void BuildBattleField(engine::Engine& engine) {
   engine.camera.orthographicSize = field::kCameraSize;
   BuildBackdrop(engine);
-  BuildEdges(engine);
+  BuildFieldEdges(engine);
   BuildSoundObjects(engine);
   BuildLevelDirector(engine);
   BuildAlertBanner(engine);

@@ -21,6 +21,7 @@
 #include "game/level/you_win_time_copy.h"
 #include "game/level/you_win_xp.h"
 #include "game/player/pl_destroy.h"
+#include "game/scenes/canvas_widgets.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/save_manager.h"
@@ -57,14 +58,7 @@ GameObject& DirectorDisplay(engine::Engine& engine, LevelX* level, LevelX::Objec
                             Vec2 at, engine::TextAlign align) {
   if (level)
     if (GameObject* o = (level->*field).Get()) return *o;
-  GameObject& o = engine.CreateObject(name);
-  o.SetPosition(at);
-  engine::Label& l = o.AddComponent<engine::Label>();
-  l.size = {420, 90};
-  l.fontSize = 60;
-  l.bold = true;
-  l.align = align;
-  l.layer = kHudLayer;
+  GameObject& o = AddHudLabel(engine, name, at, align, kHudLayer);
   if (level) level->*field = o.GetHandle();
   return o;
 }

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
+#include "game/frontend/gpgs_authentication.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"
 #include "game/frontend/sound_attach_to_button.h"
@@ -134,6 +135,8 @@ void BuildSignInIndicator(GameObject& home, MainMenuSc& menu) {
 void BuildMainScene(engine::Engine& engine) {
   // First, so the save is in the statics before any menu behaviour's first frame reads them.
   engine.CreateObject("SaveManager").AddComponent<SaveManager>();
+  // Signs in once per run, after the save has brought the sign-in setting.
+  engine.CreateObject("GPGSAuthentication").AddComponent<GPGSAuthentication>();
   BuildSoundObjects(engine);
   BuildAlertBanner(engine);
   BuildTouchEffect(engine);

@@ -20,9 +20,6 @@ void BuildSettingsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildLoginCalendarPage(engine::Engine& engine, engine::GameObject& page);
 void BuildQuestsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildCensusPage(engine::Engine& engine, engine::GameObject& page);
-
-// Pages whose features come later: each shows a plain "not ready yet" panel until its own
-// builder replaces it here.
 void BuildLeaderboardPage(engine::Engine& engine, engine::GameObject& page);
 void BuildTutorialPage(engine::Engine& engine, engine::GameObject& page);
 

@@ -1,11 +1,16 @@
 #pragma once
 // The builders of the four scenes and of the parts the battle scene is assembled from.
 
+#include <array>
+
+#include "engine/game_object.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 
 namespace engine {
 class Engine;
 }
+class ActivateSkill;
 
 namespace game {
 
@@ -19,6 +24,18 @@ void BuildBattleField(engine::Engine& engine);  // edges, markers, level directo
 void BuildShip(engine::Engine& engine);         // the ship, its weapon, the lose screen and second-life offer
 void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pause, retry, frame counter
 void BuildProjectilePanels(engine::Engine& engine);  // the bar of projectile panels beside the tips label
+void BuildBackdrop(engine::Engine& engine);     // the starfield behind the play field
+void BuildFieldEdges(engine::Engine& engine);   // the tagged edges bubbles turn at and shots end at
+
+// The pieces of the ship that both the battle and the tutorial fly.
+struct ShipModels {
+  std::array<engine::Handle<engine::GameObject>, 6> playerTypes;
+  engine::Handle<engine::GameObject> engine, bubble, shield, explosion;
+};
+ShipModels AddShipModels(engine::Engine& engine, engine::GameObject& ship);  // PlayerTypeSc and the parts
+void AddShipMovement(engine::GameObject& ship, const ShipModels& models);   // drag, keys and the screen clamp
+// The red, green and shield buttons with ActivateSkill on their root object.
+ActivateSkill& BuildSkillButtons(engine::Engine& engine, engine::GameObject& ship, engine::GameObject& shield);
 
 // Parts every scene with sounds and messages has.
 void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source, SoundAttachToButton

@@ -129,7 +129,9 @@ std::vector<IconPiece> ShieldIcon() {
   return {{ring, {0, 0}, {96, 96}}, {crest, {0, 2}, {50, 56}}};
 }
 
-void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) {
+}  // namespace
+
+ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) {
   GameObject& root = e.CreateObject("ActivateSkill");
   auto& skills = root.AddComponent<ActivateSkill>();
   skills.shield = shield.GetHandle();
@@ -169,7 +171,10 @@ void BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) 
       if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayUseSkillSound();
     });
   }
+  return skills;
 }
+
+namespace {
 
 void ArmWeapon(PlayerShoot& weapon) {
   for (int n = 1; n <= 7; ++n) {
@@ -182,31 +187,44 @@ void ArmWeapon(PlayerShoot& weapon) {
 
 }  // namespace
 
+ShipModels AddShipModels(engine::Engine& engine, GameObject& ship) {
+  ShipModels m;
+  // PlayerTypeSc shows the equipped skin before the first frame.
+  auto& shownSkin = ship.AddComponent<PlayerTypeSc>();
+  for (int skin = 1; skin <= ship_look::kSkinCount; ++skin) {
+    m.playerTypes[static_cast<std::size_t>(skin - 1)] = Part(engine, PlayerTypeTemplate(skin), ship, {}, false).GetHandle();
+    shownSkin.playerTypes[static_cast<std::size_t>(skin - 1)] = m.playerTypes[static_cast<std::size_t>(skin - 1)];
+  }
+  m.engine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
+  m.bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true).GetHandle();
+  m.shield = Part(engine, PlayerShieldTemplate(), ship, {}, false).GetHandle();
+  m.explosion = Part(engine, PlayerExplosionTemplate(), ship, {}, false).GetHandle();
+  return m;
+}
+
+void AddShipMovement(GameObject& ship, const ShipModels& models) {
+  ship.AddComponent<engine::Rigidbody>();
+  ship.AddComponent<PlayerMovement>();
+  ship.AddComponent<KeyboardContols>();
+  ship.AddComponent<PlayerBoundaries>().shipSprite = HandleTo(*models.bubble.Get()->GetComponent<engine::Sprite>());
+}
+
 void BuildShip(engine::Engine& engine) {
   GameObject& ship = engine.CreateObject(std::string(names::kPlayer));
   ship.tag = tags::kPlayer;
   ship.SetPosition({0, field::kShipStartY});
 
   auto& destroy = ship.AddComponent<PlDestroy>();
-  // PlayerTypeSc shows the equipped skin before the first frame.
-  auto& shownSkin = ship.AddComponent<PlayerTypeSc>();
-  for (int skin = 1; skin <= ship_look::kSkinCount; ++skin) {
-    const auto model = Part(engine, PlayerTypeTemplate(skin), ship, {}, false).GetHandle();
-    destroy.playerTypes[static_cast<std::size_t>(skin - 1)] = model;
-    shownSkin.playerTypes[static_cast<std::size_t>(skin - 1)] = model;
-  }
-  destroy.playerEngine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
-  GameObject& bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true);
-  destroy.playerBubble = bubble.GetHandle();
-  GameObject& shield = Part(engine, PlayerShieldTemplate(), ship, {}, false);
-  destroy.playerExplosion = Part(engine, PlayerExplosionTemplate(), ship, {}, false).GetHandle();
+  const ShipModels models = AddShipModels(engine, ship);
+  destroy.playerTypes = models.playerTypes;
+  destroy.playerEngine = models.engine;
+  destroy.playerBubble = models.bubble;
+  destroy.playerExplosion = models.explosion;
+  GameObject& shield = *models.shield.Get();
 
   ship.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
                                       Vec2{ship_look::kColliderRadius, ship_look::kColliderRadius});
-  ship.AddComponent<engine::Rigidbody>();
-  ship.AddComponent<PlayerMovement>();
-  ship.AddComponent<KeyboardContols>();
-  ship.AddComponent<PlayerBoundaries>().shipSprite = HandleTo(*bubble.GetComponent<engine::Sprite>());
+  AddShipMovement(ship, models);
   ArmWeapon(ship.AddComponent<PlayerShoot>());
 
   destroy.youLoseScene = BuildLoseScreen(engine).GetHandle();

@@ -18,22 +18,17 @@ TEST_F(MenuPagesTest, EveryPageButtonOpensItsPageOverTheHomeScreen) {
   const struct {
     const char* button;
     const char* page;
-    bool notReady;
-  } pages[] = {{"LevelsButton", "LevelsPage", false},       {"UpgradesButton", "UpgradesPage", false},
-               {"ShopButton", "ShopPage", false},           {"SkinsButton", "SkinsPage", false},
-               {"LoginCalendarButton", "LoginCalendarPage", false}, {"QuestsButton", "QuestsPage", false},
-               {"CensusButton", "CensusPage", false},        {"LeaderboardButton", "LeaderboardPage", true},
-               {"SettingsButton", "SettingsPage", false},   {"HowToPlayButton", "HowToPlayPage", true}};
+  } pages[] = {{"LevelsButton", "LevelsPage"},       {"UpgradesButton", "UpgradesPage"},
+               {"ShopButton", "ShopPage"},           {"SkinsButton", "SkinsPage"},
+               {"LoginCalendarButton", "LoginCalendarPage"}, {"QuestsButton", "QuestsPage"},
+               {"CensusButton", "CensusPage"},       {"LeaderboardButton", "LeaderboardPage"},
+               {"SettingsButton", "SettingsPage"},   {"HowToPlayButton", "HowToPlayPage"}};
   for (const auto& p : pages) {
     const std::string page = p.page;
     EXPECT_FALSE(Active(page)) << page;
     Open(p.button);
     EXPECT_TRUE(Active(page)) << page;
     EXPECT_TRUE(Active(page + "Background")) << page;
-    bool saysNotReady = false;
-    for (engine::GameObject* child : Named(page).Children())
-      saysNotReady |= child->name == "NotReady" && child->ActiveInHierarchy();
-    EXPECT_EQ(saysNotReady, p.notReady) << page;
     // The background takes the touches beside the panel: the home screen's buttons stay shut.
     Press("SkinsButton");
     EXPECT_EQ(Active("SkinsPage"), page == "SkinsPage") << page;
