@@ -47,7 +47,7 @@ constexpr Color kCardOutline{130, 190, 255, 255};
 constexpr Color kTextColor{235, 242, 255, 255};
 
 // The nine explanations: object, its animation controller and closing state, where it stands
-// and what it says.
+// and what it says. One that opens stands clear of the one closing before it.
 struct Explanation {
   H::Object H::*object;
   H::Controller H::*controller;
@@ -60,15 +60,15 @@ struct Explanation {
 constexpr std::array kExplanations{
     Explanation{&H::tutorialStartTextOff, &H::TutorialStart, "tutorialStartTextOff", "TutorialStartClose", {0, 150}, {900, 520},
                 "Welcome, pilot!\n\nBubbles are on their way. Let's look at the screen first.\n\nTap anywhere to go on."},
-    Explanation{&H::moneyScoreEx, &H::BCScoreExplained, "moneyScoreEx", "BCScoreExplainedClose", {-120, 640}, {780, 300},
+    Explanation{&H::moneyScoreEx, &H::BCScoreExplained, "moneyScoreEx", "BCScoreExplainedClose", {-100, 690}, {800, 300},
                 "Your score. Every hit on a bubble earns bubble coins, and you keep them when you win the level."},
-    Explanation{&H::timerEx, &H::TimerExplained, "timerEx", "TimerExplainedClose", {120, 640}, {780, 300},
+    Explanation{&H::timerEx, &H::TimerExplained, "timerEx", "TimerExplainedClose", {100, 330}, {800, 300},
                 "The clock counts the seconds of a level. Win within 100 seconds for the time star; after that "
                 "the bubbles move twice as fast."},
     Explanation{&H::redPrExText, &H::RedSkillExplained, "redPrExText", "RedSkillExplainedClose", {-60, -560}, {860, 330},
                 "Red skill: for a few seconds your ship fires red projectiles that do double damage. "
                 "On a keyboard it is key 1."},
-    Explanation{&H::greenPrExText, &H::GreenSkillExplained, "greenPrExText", "GreenSkillExplainedClose", {-60, -560},
+    Explanation{&H::greenPrExText, &H::GreenSkillExplained, "greenPrExText", "GreenSkillExplainedClose", {-60, -170},
                 {860, 330},
                 "Green skill: your ship also sends out poison clouds that hurt every bubble they touch for a while. "
                 "Key 2."},
