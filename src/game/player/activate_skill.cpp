@@ -57,7 +57,7 @@ void ActivateSkill::Update() {
   ShieldTimer();
   if (redProjectileSkill && greenProjectileSkill && shieldSkill) {
     redProjectileSkill = greenProjectileSkill = shieldSkill = false;
-    PlayerStats.dailyUserBothSkillsQuest06 += 1;
+    if (countsForDailyQuest) PlayerStats.dailyUserBothSkillsQuest06 += 1;
   }
 }
 

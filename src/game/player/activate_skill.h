@@ -18,6 +18,8 @@ class ActivateSkill : public engine::Behaviour {
   bool redProjectileSkill = false;
   bool greenProjectileSkill = false;
   bool shieldSkill = false;
+  // Off in the how-to-play level: skills tried there are not a battle for the daily quest.
+  bool countsForDailyQuest = true;
 
   void ActiveRedPr();
   void ActiveGreenPr();

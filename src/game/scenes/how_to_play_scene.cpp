@@ -216,6 +216,7 @@ void BuildHowToPlayScene(engine::Engine& engine) {
   GameObject& ship = BuildTutorialShip(engine, models);
   director.player = ship.GetHandle();
   ActivateSkill& skills = BuildSkillButtons(engine, ship, *models.shield.Get());
+  skills.countsForDailyQuest = false;
   director.redPrButton = skills.redPrButton;
   director.greenPrButton = skills.greenPrButton;
   director.shieldButton = skills.shieldPrButton;

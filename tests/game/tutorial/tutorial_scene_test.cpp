@@ -143,6 +143,13 @@ TEST_F(TutorialSceneTest, ShipStaysFrozenFromTheSixthTapUntilTheEighth) {
   EXPECT_TRUE(HTPPlShoot::playerCanShoot);
   EXPECT_GT(Drag().x, start.x + 1);
   EXPECT_GT(Projectiles(), 0);
+
+  // The skill buttons work here, but using all three is no battle for the daily quest.
+  for (const char* skill : {"RedPrButton", "GreenPrButton", "ShieldPrButton"}) Press(skill);
+  Frames(1);
+  EXPECT_TRUE(PlayerStats.prRedShoot);
+  EXPECT_TRUE(PlayerStats.prGreenShoot);
+  EXPECT_EQ(PlayerStats.dailyUserBothSkillsQuest06, 0);
 }
 
 TEST_F(TutorialSceneTest, FinishPanelWaitsForTheEighthTapAndAnEmptyField) {
