@@ -66,18 +66,18 @@ constexpr std::array kExplanations{
                 "The clock counts the seconds of a level. Win within 100 seconds for the time star; after that "
                 "the bubbles move twice as fast."},
     Explanation{&H::redPrExText, &H::RedSkillExplained, "redPrExText", "RedSkillExplainedClose", {-60, -560}, {860, 330},
-                "Red skill: for a few seconds your ship fires red projectiles that do double damage. "
-                "On a keyboard it is key 1."},
+                "Red skill: your ship fires red projectiles that do double damage, for a second at first and "
+                "longer with upgrades. On a keyboard it is key 1."},
     Explanation{&H::greenPrExText, &H::GreenSkillExplained, "greenPrExText", "GreenSkillExplainedClose", {-60, -170},
                 {860, 330},
-                "Green skill: your ship also sends out poison clouds that hurt every bubble they touch for a while. "
-                "Key 2."},
+                "Green skill: your ship also sends out poison clouds; a poisoned bubble keeps losing health for a "
+                "while. Key 2."},
     Explanation{&H::shieldExText, &H::ShieldExplained, "shieldExText", "ShieldExplainedClose", {60, -560}, {860, 330},
                 "Shield: a bubble shield keeps your ship safe for a few seconds. Key 3. Each skill can be used once "
                 "per level."},
     Explanation{&H::playerEx, &H::PlayerExplained, "playerEx", "PlayerExplainedClose", {0, -200}, {900, 380},
-                "This is your ship. Drag it with your finger; it fires as long as your finger is down. "
-                "On a keyboard: arrows or WASD move, space fires."},
+                "This is your ship. Drag it with your finger or the mouse; it fires as long as you hold on. "
+                "Arrows or WASD move it too, and in the levels space fires."},
     Explanation{&H::fWaveBEnemyEx, &H::FwaveBEnemyEx, "fWaveBEnemyEx", "FWaveBEnemyExClose", {0, 300}, {900, 300},
                 "A bubble splits in two when its health runs out. Only the smallest ones pop for good."},
     Explanation{&H::fWavePlEx, &H::FWavePlEx, "fWavePlEx", "FWavePlExClose", {0, -120}, {900, 300},
