@@ -241,11 +241,6 @@ void BuildHowToPlayScene(engine::Engine& engine) {
 
   if (devOptions.autoplay) engine.CreateObject("TutorialAutopilotStart").AddComponent<TutorialAutopilotStart>();
 
-  // The opening state: the welcome text and the tap button, everything else hidden.
-  for (H::Object H::*o : {&H::moneyScoreEx, &H::moneyScoreText, &H::timerEx, &H::timerText, &H::redPrButton, &H::redPrExText,
-                          &H::greenPrButton, &H::greenPrExText, &H::shieldButton, &H::shieldExText, &H::player, &H::playerEx,
-                          &H::firstWaveText, &H::fWaveBEnemyEx, &H::fWavePlEx})
-    if (GameObject* g = (director.*o).Get()) g->SetActive(false);
   for (auto [mine, its] : std::array<std::pair<H::Object H::*, H::Object ButtonStartSkipTutorial::*>, 18>{{
            {&H::blackBackgroundButton, &ButtonStartSkipTutorial::blackBackgroundButton},
            {&H::tutorialStartTextOff, &ButtonStartSkipTutorial::tutorialStartTextOff},
@@ -267,6 +262,7 @@ void BuildHowToPlayScene(engine::Engine& engine) {
            {&H::youWinBg, &ButtonStartSkipTutorial::youWinBg},
        }})
     leave.*its = director.*mine;
+  leave.ShowOpeningState();
 }
 
 }  // namespace game

@@ -22,15 +22,19 @@ void ButtonStartSkipTutorial::SkipTutorial() {
   }();
   if (!finished) game::Events().Write(engine(), "tutorial", {{"stage", "skipped"}, {"taps", TapScreenNext::timesTapedSc}});
   TapScreenNext::timesTapedSc = 0;
+  ShowOpeningState();
+  PlDestroy::playerCanMove = true;
+  HTPPlShoot::playerCanShoot = true;
+  PlayerStats.playerBubbleCoinScore = 0;
+  engine().time.timeScale = 1;
+  engine().LoadScene(LevelFinishTrueFalse.sceneMain);
+}
+
+void ButtonStartSkipTutorial::ShowOpeningState() {
   for (Object* o : {&blackBackgroundButton, &tutorialStartTextOff})
     if (engine::GameObject* g = o->Get()) g->SetActive(true);
   for (Object* o : {&moneyScoreEx, &moneyScoreText, &timerEx, &timerText, &redPrButton, &redPrExText, &greenPrButton,
                     &greenPrExText, &shieldButton, &shieldExText, &player, &playerEx, &firstWaveText, &fWaveBEnemyEx,
                     &fWavePlEx, &youWinBg})
     if (engine::GameObject* g = o->Get()) g->SetActive(false);
-  PlDestroy::playerCanMove = true;
-  HTPPlShoot::playerCanShoot = true;
-  PlayerStats.playerBubbleCoinScore = 0;
-  engine().time.timeScale = 1;
-  engine().LoadScene(LevelFinishTrueFalse.sceneMain);
 }

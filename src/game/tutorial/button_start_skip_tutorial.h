@@ -18,4 +18,6 @@ class ButtonStartSkipTutorial : public engine::Behaviour {
 
   void StartTutorial();
   void SkipTutorial();
+  // The welcome text and the tap button shown, everything else hidden: how the tutorial opens.
+  void ShowOpeningState();
 };
