@@ -47,7 +47,7 @@ std::string Usage() {
          "  --boss N            practise boss N of the boss table (0 to 5): slot 4 (or 8 with --level 8)\n"
          "                      straight into the boss fight; a practice run pays nothing and writes no save\n"
          "  --events FILE       write the game's events to FILE, one JSON object per line\n"
-         "  --autoplay          a built-in pilot plays\n"
+         "  --autoplay          a built-in pilot plays (in the how-to-play level once the ship is free)\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
          "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
