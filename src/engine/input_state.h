@@ -22,6 +22,7 @@ struct InputState {
   std::vector<Touch> touches;  // in the order the fingers went down
   float horizontal = 0;        // raw axis: -1, 0 or 1
   float vertical = 0;
+  float scrollWheel = 0;       // mouse wheel notches this frame, positive away from the user
   bool keys[static_cast<int>(Key::Count)] = {};
   bool keysDown[static_cast<int>(Key::Count)] = {};  // pressed this frame
   int screenWidth = 1080;

@@ -8,6 +8,7 @@
 #include "game/level/health_bar.h"
 #include "game/level/pause_button.h"
 #include "game/player/pl_destroy.h"
+#include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
@@ -67,6 +68,9 @@ void BossFrame::Start() {
   sprite = engine::GameObject::HandleOf(own);
   FindPositionsForMovementAndAttackInTheScene();
   game::Events().Write(engine(), "boss_spawned", {{"index", bossIndex_}, {"health", maxHealth}});
+  // The Game info page shows a boss met in play; a practice run changes nothing of the game.
+  if (!game::PracticeRun() && bossIndex_ >= 0 && bossIndex_ < static_cast<int>(gameBossSeenInPlay.size()))
+    gameBossSeenInPlay[static_cast<std::size_t>(bossIndex_)] = true;
   StartSequence(HealthReports());
   StartAttacks();
 }

@@ -12,14 +12,15 @@
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
+#include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
 namespace {
 
-// Boss table index → the number of its defeat flag (there is no boss 06 in the rotation).
-constexpr std::array<int, 6> kBossNumbers{1, 2, 3, 4, 5, 7};
+// There is no boss 06 in the rotation.
+constexpr const auto& kBossNumbers = kGameBossNumbers;
 constexpr int kBossWithCloneName = 3;
 
 void SetActive(const LevelX::Object& o, bool on) {

@@ -13,8 +13,7 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 }
 
 // Shield phases before its end S, in seconds: shown until S − 1, then hidden, shown, hidden
-// and shown for 0.2 s each; gone at S − 0.2.
-constexpr float kShieldOffAt = 0.2f;
+// and shown for 0.2 s each; gone at S − kShieldOffAt.
 bool ShieldShown(float t, float s) { return t < s - 1.0f || (t >= s - 0.8f && t < s - 0.6f) || t >= s - 0.4f; }
 
 struct LoggedSkill {

@@ -15,6 +15,8 @@ class ActivateSkill : public engine::Behaviour {
   engine::Handle<engine::GameObject> shield;  // the shield graphic around the ship
   engine::Handle<engine::GameObject> playerPosition;
   float shieldPrTime = 0;
+  // The shield goes this long before `playerShieldSec` has passed (5.8 s of a 6 s shield).
+  static constexpr float kShieldOffAt = 0.2f;
   bool redProjectileSkill = false;
   bool greenProjectileSkill = false;
   bool shieldSkill = false;

@@ -46,6 +46,7 @@ constexpr std::array kPageButtons{
     PageButton{"CensusButton", "CensusPage", "Census", &BuildCensusPage},
     PageButton{"LeaderboardButton", "LeaderboardPage", "Leaderboard", &BuildLeaderboardPage},
     PageButton{"SettingsButton", "SettingsPage", "Settings", &BuildSettingsPage},
+    PageButton{"GameInfoButton", "GameInfoPage", "Game info", &BuildGameInfoPage},
     // Shown or hidden by the how-to-play switch of the settings page.
     PageButton{"HowToPlayButton", "HowToPlayPage", "How to play", &BuildTutorialPage},
 };

@@ -17,6 +17,7 @@ void BuildUpgradesPage(engine::Engine& engine, engine::GameObject& page);
 void BuildShopPage(engine::Engine& engine, engine::GameObject& page);
 void BuildSkinsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildSettingsPage(engine::Engine& engine, engine::GameObject& page);
+void BuildGameInfoPage(engine::Engine& engine, engine::GameObject& page);
 void BuildLoginCalendarPage(engine::Engine& engine, engine::GameObject& page);
 void BuildQuestsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildCensusPage(engine::Engine& engine, engine::GameObject& page);

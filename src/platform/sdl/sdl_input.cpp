@@ -33,6 +33,7 @@ Vec2 SdlInput::FingerPosition(const SDL_TouchFingerEvent& e) const {
 
 void SdlInput::BeginFrame(InputState& input) {
   std::fill(std::begin(input.keysDown), std::end(input.keysDown), false);
+  input.scrollWheel = 0;
 }
 
 void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat) {
@@ -137,6 +138,10 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
       SetKey(engine, event.key.keysym.scancode, down, event.key.repeat != 0);
       return true;
     }
+    case SDL_MOUSEWHEEL:
+      engine.input.scrollWheel += static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                      : event.wheel.y);
+      return true;
     case SDL_TEXTINPUT:
       if (field) field->Append(event.text.text);
       return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Maps SDL events to the engine's input: fingers (the left mouse button is finger 0) with
-// phases, the arrow keys and WASD as raw axes, space, Escape, and typing into a focused field.
+// phases, the mouse wheel, the arrow keys and WASD as raw axes, space, Escape, and typing into
+// a focused field.
 
 #include <SDL.h>
 
