@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ bool ScrollView::InsideView(Vec2 canvasPoint) const {
 
 void ScrollView::Update() {
   const InputState& in = engine().input;
+  const bool wasDragging = dragFinger_ >= 0;
   bool dragging = false;
   for (const Touch& t : in.touches) {
     const Vec2 p = UiSystem::ScreenToCanvas(t.position, in.screenWidth, in.screenHeight);
@@ -61,8 +63,10 @@ void ScrollView::Update() {
   if (!dragging) dragFinger_ = -1;
   // The wheel turned away from the user and the up key both show what lies above.
   ScrollBy(-in.scrollWheel * wheelStep - in.vertical * keySpeed * engine().time.unscaledDeltaTime);
-  const bool still = !dragging && in.scrollWheel == 0 && in.vertical == 0;
-  if (still && moved_) {
+  const bool wheelOrKeys = in.scrollWheel != 0 || in.vertical != 0;
+  still_ = wheelOrKeys ? 0 : still_ + engine().time.unscaledDeltaTime;
+  const bool settled = !dragging && !wheelOrKeys && (wasDragging || still_ >= settleSeconds);
+  if (settled && moved_) {
     moved_ = false;
     if (onSettled) onSettled(offset_);
   }
@@ -74,6 +78,16 @@ void ScrollView::Apply() {
   c->SetLocalPosition({0, offset_});
   for (const Item& i : items_)
     if (GameObject* o = i.object.Get()) o->SetActive(i.top + offset_ <= viewTop && i.bottom + offset_ >= viewBottom);
+  if (GameObject* t = thumb.Get()) {
+    auto* image = t->GetComponent<Image>();
+    const float view = viewTop - viewBottom;
+    const float max = MaxOffset();
+    const float height = view * view / (view + max);
+    t->SetActive(max > 0);
+    if (image) image->size.y = height;
+    const float share = max > 0 ? offset_ / max : 0;
+    t->SetLocalPosition({t->localPosition().x, viewTop - height / 2 - share * (view - height)});
+  }
 }
 
 }  // namespace engine

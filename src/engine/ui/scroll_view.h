@@ -22,6 +22,9 @@ class ScrollView : public Behaviour {
   Handle<GameObject> content;
   float wheelStep = 120;  // canvas units per wheel notch
   float keySpeed = 1400;  // canvas units per second while an arrow key is held
+  // Optional: a thumb along the view's right edge, as tall as the share of the list in view.
+  Handle<GameObject> thumb;
+  float settleSeconds = 0.25f;  // real time without movement before a scroll counts as settled
 
   // An item of the content: its top and bottom in the content's local y.
   void AddItem(GameObject& item, float top, float bottom);
@@ -32,7 +35,7 @@ class ScrollView : public Behaviour {
   void ScrollBy(float dy);
   void ScrollTo(float offset);
 
-  // Told once when a scroll settles: after a drag lifts, or after a frame of wheel or keys.
+  // Told once when a scroll settles: a drag has lifted, or the wheel and keys have rested.
   std::function<void(float offset)> onSettled;
 
   void OnEnable() override;
@@ -50,6 +53,7 @@ class ScrollView : public Behaviour {
   int dragFinger_ = -1;
   float dragY_ = 0;
   bool moved_ = false;
+  float still_ = 0;  // real seconds since the last movement
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void GameInfoPage::Refresh() {
     const GameBossDescription d = GameBossDescriptionAt(b.index);
     if (engine::Label* l = b.name.Get()) l->SetText(met ? std::string(d.name) : "Not met yet");
     if (engine::Label* l = b.line.Get())
-      l->SetText(met ? std::string(d.signature) : "Meet this boss in battle to see it and its attacks here.");
+      l->SetText(met ? std::string(d.signature) : "Meet this boss in battle to see it here.");
   }
   for (const SkillEntry& s : skills)
     if (engine::Label* l = s.lines.Get()) l->SetText(GameInfoSkillLines(s.skill));

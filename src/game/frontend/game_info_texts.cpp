@@ -102,15 +102,13 @@ std::string GameInfoSkillLines(GameInfoSkill skill) {
   const std::string s = FormatFixed(GameInfoSkillSeconds(skill), 1) + " s";
   switch (skill) {
     case GameInfoSkill::Red:
-      return "Red shots with double damage replace the blue ones for " + s +
-             ".\nOnce per level attempt; upgrades make it last longer.";
+      return "Red shots with double damage for " + s + ".\nOnce per attempt; upgrades make it last longer.";
     case GameInfoSkill::Green:
-      return "Pairs of poison clouds join your fire for " + s +
-             ".\nOnce per level attempt; upgrades make it last longer.";
+      return "Poison clouds join your fire for " + s + ".\nOnce per attempt; upgrades make it last longer.";
     case GameInfoSkill::Shield:
-      return "The ship ignores every contact for " + s + ".\nOnce per level attempt.";
+      return "The ship ignores every contact for " + s + ".\nOnce per attempt.";
     case GameInfoSkill::SecondLife:
-      return "Once per level attempt an advert brings the ship back, shielded for " + s + ".";
+      return "Once per attempt an advert brings the ship back, shielded for " + s + ".";
   }
   return {};
 }

@@ -197,6 +197,9 @@ void BuildGameInfoPage(engine::Engine& engine, GameObject& page) {
   view.viewHalfWidth = kPanelSize.x / 2;
   GameObject& content = page.AddChild("GameInfoContent");
   view.content = content.GetHandle();
+  engine::Image& thumb = engine::AddImageObject(page, "GameInfoScrollThumb", {kPanelSize.x / 2 - 14, kViewTop},
+                                                {10, 100}, {140, 180, 255, 160}, kPageLayer + 2);
+  view.thumb = thumb.gameObject().GetHandle();
   auto& info = page.AddComponent<GameInfoPage>();
   info.scroll = GameObject::HandleOf(&view);
   view.onSettled = [&engine, h = GameObject::HandleOf(&view)](float offset) {
