@@ -145,6 +145,27 @@ TEST_F(GameInfoPageTest, DragWheelAndKeysScrollWithinBothEnds) {
   Frames(1);
   engine.input.scrollWheel = 0;
   EXPECT_FLOAT_EQ(view.Offset(), 0);
+  // Notches in quick succession are one scroll in the log, told once the wheel rests.
+  const auto logged = [] {
+    const std::string& lines = game::Events().lines;
+    int n = 0;
+    for (auto at = lines.find("game_info_scrolled"); at != std::string::npos; at = lines.find("game_info_scrolled", at + 1))
+      ++n;
+    return n;
+  };
+  Frames(30);
+  const int before = logged();
+  for (int notch = 0; notch < 4; ++notch) {
+    engine.input.scrollWheel = -1;
+    Frames(1);
+    engine.input.scrollWheel = 0;
+    Frames(3);
+  }
+  EXPECT_EQ(logged(), before);
+  Frames(30);
+  EXPECT_EQ(logged(), before + 1);
+  EXPECT_FLOAT_EQ(view.Offset(), 4 * view.wheelStep);
+  view.ScrollTo(0);
 
   engine.input.vertical = 1;  // up at the top stays at the top
   Frames(10);
@@ -155,9 +176,9 @@ TEST_F(GameInfoPageTest, DragWheelAndKeysScrollWithinBothEnds) {
   EXPECT_NEAR(view.Offset(), 30 * view.keySpeed / 60, 1.0f);
 
   // A drag that starts outside the list (on the title) moves nothing.
-  const float before = view.Offset();
+  const float stood = view.Offset();
   Drag(700, -700);
-  EXPECT_FLOAT_EQ(view.Offset(), before);
+  EXPECT_FLOAT_EQ(view.Offset(), stood);
 }
 
 }  // namespace
