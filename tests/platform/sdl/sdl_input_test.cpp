@@ -113,6 +113,25 @@ TEST_F(SdlInputTest, ArrowsAndWasdGiveRawAxesAndSpaceIsPressedOnce) {
   }
 }
 
+TEST_F(SdlInputTest, WheelNotchesCountForTheirFrameOnlyAndFlippedWheelsTurnTheSameWay) {
+  auto wheel = [](int y, Uint32 direction) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEWHEEL;
+    ev.wheel.y = y;
+    ev.wheel.direction = direction;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+  };
+  wheel(1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(2, SDL_MOUSEWHEEL_NORMAL);
+  Frame();
+  EXPECT_EQ(e.input.scrollWheel, 3);
+  Frame();
+  EXPECT_EQ(e.input.scrollWheel, 0);
+  wheel(1, SDL_MOUSEWHEEL_FLIPPED);  // "natural" scrolling reports the turn mirrored
+  Frame();
+  EXPECT_EQ(e.input.scrollWheel, -1);
+}
+
 TEST_F(SdlInputTest, TypingGoesToTheFocusedFieldNotTheShip) {
   engine::GameObject& o = e.CreateObject("Name");
   auto& field = o.AddComponent<engine::InputField>();
