@@ -101,6 +101,7 @@ TEST_F(GameInfoPageTest, SkillDurationsFollowTheUpgradesAndTheShieldSetting) {
   EXPECT_NE(Text("GameInfoSkill2Lines").find("for 5.8 s"), std::string::npos) << Text("GameInfoSkill2Lines");
   Press("GameInfoPageClose");
   Frames(30);
+  EXPECT_FALSE(Active("GameInfoPage"));  // closed with the pages' own animation
   PlayerStats.playerBubbleCoin = 1e6f;
   Open("UpgradesButton");
   Press("UpButtonRed");
