@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,17 +48,39 @@ class LookBench {
   engine::Engine bench_;
 };
 
-// Redraws the shown sprites of `model` (and of its shown children) as images under `holder`,
-// `scale` canvas units per world unit. A silhouette keeps only the outline's shape, in one dark colour.
-void AddLookImages(const GameObject& model, GameObject& holder, float scale, bool silhouette) {
+// The model and its shown children that draw a sprite, with their offsets from the model.
+struct ShownPart {
+  const GameObject* part;
+  const engine::Sprite* sprite;
+  Vec2 at;
+};
+std::vector<ShownPart> ShownParts(const GameObject& model) {
   std::vector<std::pair<const GameObject*, Vec2>> parts{{&model, {0, 0}}};
   for (std::size_t i = 0; i < parts.size(); ++i)
     for (const GameObject* child : parts[i].first->Children())
       if (child->activeSelf()) parts.push_back({child, parts[i].second + child->localPosition().XY()});
+  std::vector<ShownPart> shown;
+  for (const auto& [part, at] : parts)
+    if (const auto* sprite = part->GetComponent<engine::Sprite>(); sprite && sprite->enabled)
+      shown.push_back({part, sprite, at});
+  return shown;
+}
+
+// How wide and tall the shown look is, in world units, around the model's centre.
+float LookExtent(const GameObject& model) {
+  float extent = 0;
+  for (const ShownPart& p : ShownParts(model)) {
+    const Vec2 half{p.sprite->size.x * p.part->localScale().x / 2, p.sprite->size.y * p.part->localScale().y / 2};
+    extent = std::max({extent, 2 * (std::abs(p.at.x) + half.x), 2 * (std::abs(p.at.y) + half.y)});
+  }
+  return extent > 0 ? extent : 1.0f;
+}
+
+// Redraws the shown sprites of `model` (and of its shown children) as images under `holder`,
+// `scale` canvas units per world unit. A silhouette keeps only the outline's shape, in one dark colour.
+void AddLookImages(const GameObject& model, GameObject& holder, float scale, bool silhouette) {
   int n = 0;
-  for (const auto& [part, at] : parts) {
-    const auto* sprite = part->GetComponent<engine::Sprite>();
-    if (!sprite || !sprite->enabled) continue;
+  for (const auto& [part, sprite, at] : ShownParts(model)) {
     const Vec2 partScale{part->localScale().x, part->localScale().y};
     engine::Image& image =
         engine::AddImageObject(holder, holder.name + "Part" + std::to_string(n++), at * scale,
@@ -155,8 +178,8 @@ GameInfoPage::BossEntry AddBossEntry(Stack& stack, LookBench& bench, const engin
   constexpr float kHeight = 232;
   GameObject& card = stack.Card("GameInfoBoss" + std::to_string(index), kHeight);
   GameObject& model = bench.Build(boss);
-  const auto* hull = model.GetComponent<engine::Sprite>();
-  const float size = hull ? std::max(hull->size.x, hull->size.y) : 1.0f;
+  // Bosses differ in size; each is fitted to the same square.
+  const float size = LookExtent(model);
   GameInfoPage::BossEntry entry{index, {}, {}, {}, {}};
   for (bool silhouette : {false, true}) {
     GameObject& holder = card.AddChild(card.name + (silhouette ? "Silhouette" : "Look"));
