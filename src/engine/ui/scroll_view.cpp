@@ -21,7 +21,8 @@ float ScrollView::MaxOffset() const {
 
 void ScrollView::ScrollTo(float offset) {
   const float clamped = std::clamp(offset, 0.0f, MaxOffset());
-  if (clamped != offset_) moved_ = true;
+  if (clamped == offset_) return;
+  moved_ = true;
   offset_ = clamped;
   Apply();
 }
