@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/game_files.h"
 #include "app/platform_services.h"
 #include "engine/engine.h"
+#include "engine/frame_stats.h"
 #include "engine/headless_driver.h"
 #include "engine/scripted_input.h"
 #include "game/dev_options.h"
@@ -90,15 +92,25 @@ int RunGame(const Options& options) {
   if (!options.presses.empty()) presses.Install(engine);
   engine.LoadScene(game::kFirstScene);
   if (game::devOptions.level > 0) game::StartLevelDirectly(engine, game::devOptions.level);
+  engine::FrameStats stats;
+  if (options.stats) engine.stats = &stats;
+  const auto started = std::chrono::steady_clock::now();
+  auto report = [&] {
+    if (!options.stats) return;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s\n", stats.Line(engine.time.unscaledTime, wall).c_str());
+  };
 #if BS_HAVE_SDL
   if (platform) {
     platform->Run(options.frames, options.screenshot);
+    report();
     platform->Detach();
     return 0;
   }
 #endif
   const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
   engine::HeadlessDriver::Run(engine, frames);
+  report();
   return 0;
 }
 

@@ -51,6 +51,8 @@ std::string Usage() {
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
          "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
+         "  --stats             at exit print frames run, update and draw times (mean, 99th percentile), the peak\n"
+         "                      live object count and the game time against the real time it took\n"
          "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n"
          "  --press NAME@FRAME  at frame FRAME tap the active button whose object is NAME (repeatable)\n"
          "  --type NAME=TEXT@FRAME\n"
@@ -79,6 +81,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--invulnerable") {
       o.invulnerable = true;
     } else if (a == "--frames") {

@@ -27,6 +27,7 @@ struct Options {
   bool invulnerable = false;
   std::string ads;  // "", "ready" or "none"
   std::optional<engine::DayOfWeek> weekday;  // the clock reports this weekday all run
+  bool stats = false;  // print frame timings at exit
   std::string screenshot;  // window mode: save the last of --frames as a BMP
   std::vector<engine::ScriptedInput::Press> presses;  // --press and --type, in the order given
 };

@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/behaviour.h"
+#include "engine/frame_stats.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -355,14 +357,29 @@ void Engine::SuspendedFrame(double unscaledDt) {
   ProcessDestroys();
   inFrame_ = false;
   if (!pendingScene_.empty()) ApplySceneLoad();
-  if (onDraw) onDraw(*this);
 }
 
 void Engine::Frame(double unscaledDt) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = stats ? Clock::now() : Clock::time_point{};
   if (suspended_) {
     SuspendedFrame(unscaledDt);
+  } else {
+    UpdateFrame(unscaledDt);
+  }
+  if (!stats) {
+    if (onDraw) onDraw(*this);
     return;
   }
+  const Clock::time_point updated = Clock::now();
+  stats->AddUpdate(std::chrono::duration<double>(updated - start).count(), objects_.size());
+  if (onDraw) {
+    onDraw(*this);
+    stats->AddDraw(std::chrono::duration<double>(Clock::now() - updated).count());
+  }
+}
+
+void Engine::UpdateFrame(double unscaledDt) {
   inFrame_ = true;
   ++time.frameCount;
   time.unscaledDeltaTime = static_cast<float>(unscaledDt);
@@ -399,7 +416,6 @@ void Engine::Frame(double unscaledDt) {
     asyncScene_.clear();
   }
   if (!pendingScene_.empty()) ApplySceneLoad();
-  if (onDraw) onDraw(*this);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 namespace engine {
 
 class UiSystem;
+class FrameStats;
 
 class Engine {
  public:
@@ -98,6 +99,8 @@ class Engine {
   // Presses scripted from the command line: called right after `onInput`, adding its touches to
   // whatever the backend or a pilot wrote.
   std::function<void(Engine&)> onScriptedInput;
+  // When set, every frame's update and draw times go here (--stats).
+  FrameStats* stats = nullptr;
   // Asked by the game to quit (the backend's loop reads it).
   bool quitRequested = false;
 
@@ -106,6 +109,7 @@ class Engine {
   friend class Behaviour;
   void RunPendingStarts();
   void RunPhysicsStep();
+  void UpdateFrame(double unscaledDt);
   void SuspendedFrame(double unscaledDt);
   void HideFingersOfTheSuspension();
   void ProcessDestroys();
