@@ -61,6 +61,8 @@ class Engine {
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> Objects() const;
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Objects made since the engine started; a change from one frame to the next means a spawn.
+  std::uint64_t ObjectsCreated() const { return nextSerial_ - 1; }
   template <class T>
   T* FindComponent() const {
     for (const auto& o : objects_)
