@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
@@ -45,11 +46,48 @@ constexpr std::array<Hindrance, 4> kHindrances{{{tags::kLightning, 0.4f, 400},
                                                 {tags::kGlueSplash, 0.3f, 250},
                                                 {tags::kPinkProjectile, 0.1f, 60},
                                                 {tags::kCancelShockWave, 0.0f, 20}}};
+constexpr bool SeenTagsDistinct() {
+  std::array<std::string_view, tags::kTagsThatDestroyPlayer.size() + kHindrances.size()> all{};
+  std::size_t n = 0;
+  for (std::string_view t : tags::kTagsThatDestroyPlayer) all[n++] = t;
+  for (const Hindrance& h : kHindrances) all[n++] = h.tag;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (all[i] == all[j]) return false;
+  return true;
+}
+// Each object is seen for one tag only.
+static_assert(SeenTagsDistinct());
 constexpr std::array<std::string_view, 3> kFanBubbles{tags::kLightningBubble, tags::kOrangeEnemy, tags::kPinkEnemy};
 
 bool IsTarget(std::string_view tag) {
   return std::find(tags::kEnemyAndBossTags.begin(), tags::kEnemyAndBossTags.end(), tag) != tags::kEnemyAndBossTags.end();
 }
+
+}  // namespace
+
+// Everything the pilot looks at: what can end the run, then what only hinders.
+const std::array<Autopilot::SeenTag, Autopilot::kSeenTagCount> Autopilot::kSeenTags = [] {
+  static_assert(tags::kTagsThatDestroyPlayer.size() + kHindrances.size() == kSeenTagCount);
+  std::array<SeenTag, kSeenTagCount> all{};
+  std::size_t n = 0;
+  for (std::string_view tag : tags::kTagsThatDestroyPlayer) all[n++] = {tag, IsTarget(tag), 0.1f, 0};
+  for (const Hindrance& h : kHindrances) all[n++] = {h.tag, false, h.margin, h.cost};
+  return all;
+}();
+
+// Where `tag` stands in kSeenTags; -1 for a tag the pilot does not look at.
+int Autopilot::SeenKind(std::string_view tag) {
+  static const std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> m;
+    for (std::size_t i = 0; i < kSeenTags.size(); ++i) m.emplace(kSeenTags[i].tag, static_cast<int>(i));
+    return m;
+  }();
+  const auto it = index.find(tag);
+  return it == index.end() ? -1 : it->second;
+}
+
+namespace {
 
 // The reach of its trigger, or else of its picture: a drop drawn in several pieces is as big as
 // its trigger, not as its first piece.
@@ -79,6 +117,49 @@ float Gap(Vec2 spot, const Autopilot::Sighting& s) {
   return std::min(rel.Length() - room, later);
 }
 
+// The search's candidate spots, rows from the lowest up and columns from the left, with their
+// coordinates made by the same steps every time.
+struct SpotGrid {
+  static constexpr int kMaxRows = 8, kMaxColumns = 48;
+  std::array<float, kMaxRows> ys{};
+  std::array<float, kMaxColumns> xs{};
+  int rows = 0, columns = 0;
+};
+
+const SpotGrid& Spots() {
+  static const SpotGrid grid = [] {
+    SpotGrid g;
+    for (float y = kLowestY; y <= kHighestY + 1e-4f && g.rows < SpotGrid::kMaxRows; y += kRowStep) g.ys[g.rows++] = y;
+    for (float x = -kReachX; x <= kReachX + 1e-4f && g.columns < SpotGrid::kMaxColumns; x += kGridStep)
+      g.xs[g.columns++] = x;
+    return g;
+  }();
+  return grid;
+}
+
+// The first and last index of an evenly stepped row of `count` values from `first` that may lie
+// within [lo, hi]; one step wider on each side, so rounding never leaves one out. Empty when
+// first > last.
+std::pair<int, int> IndexRange(float lo, float hi, float first, float step, int count) {
+  const float a = std::floor((lo - first) / step) - 1;
+  const float b = std::ceil((hi - first) / step) + 1;
+  return {static_cast<int>(std::max(a, 0.0f)), static_cast<int>(std::min(b, static_cast<float>(count - 1)))};
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float len2 = ab.x * ab.x + ab.y * ab.y;
+  float t = 0;
+  if (len2 > 1e-12f) t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
+  return (a + ab * t - p).Length();
+}
+
+// Rounding room for the pruning below: a thing is passed over only when it is this much
+// further than could ever matter.
+constexpr float kSlack = 0.01f;
+// Lethal things further than this beyond their room change nothing in a spot's score.
+constexpr float kCalmGap = 1.5f;
+
 // Whether the drag from `from` to `to` at `speed` units per second meets anything lethal on
 // the way, where it will be by then.
 bool PathClear(Vec2 from, Vec2 to, float speed, const std::vector<Autopilot::Sighting>& seen) {
@@ -87,25 +168,27 @@ bool PathClear(Vec2 from, Vec2 to, float speed, const std::vector<Autopilot::Sig
   if (length < 1e-3f) return true;
   if (speed <= 0) return false;
   const int steps = std::max(1, static_cast<int>(length / 0.3f));
-  for (int i = 1; i <= steps; ++i) {
-    const float part = static_cast<float>(i) / static_cast<float>(steps);
-    const Vec2 p = from + d * part;
-    const float t = length * part / speed;
-    for (const auto& s : seen)
-      if (s.lethal && (s.position + s.velocity * t - p).Length() < s.radius + kShipRadius) return false;
+  const float duration = length / speed;
+  for (const auto& s : seen) {
+    if (!s.lethal) continue;
+    // Seen from the ship, the thing moves along one straight line over the whole drag: when
+    // that line stays clear, no moment of the drag can meet it.
+    const Vec2 start = s.position - from;
+    if (DistanceToSegment({0, 0}, start, start + s.velocity * duration - d) >= s.radius + kShipRadius + kSlack)
+      continue;
+    for (int i = 1; i <= steps; ++i) {
+      const float part = static_cast<float>(i) / static_cast<float>(steps);
+      const Vec2 p = from + d * part;
+      const float t = length * part / speed;
+      if ((s.position + s.velocity * t - p).Length() < s.radius + kShipRadius) return false;
+    }
   }
   return true;
 }
 
-// Worth of firing from `spot`. Shots hit the lowest bubble in the column above, the sooner the
-// better; but a fan bubble popped close by throws its fan at the ship.
-float AimWorth(Vec2 spot, const std::vector<Autopilot::Sighting>& seen) {
-  const Autopilot::Sighting* lowest = nullptr;
-  for (const auto& s : seen) {
-    if (!s.target || s.position.y < spot.y + 0.5f || s.position.y > field::kHalfHeight) continue;
-    if (std::abs(s.position.x - spot.x) > s.radius * 0.8f) continue;
-    if (!lowest || s.position.y < lowest->position.y) lowest = &s;
-  }
+// Worth of firing from a spot, given the lowest target above it: the sooner the better; but a
+// fan bubble popped close by throws its fan at the ship.
+float AimWorth(Vec2 spot, const Autopilot::Sighting* lowest) {
   if (!lowest) return 0;
   const float dy = lowest->position.y - spot.y;
   if (lowest->bursts && dy < kCloseShot) return -2;
@@ -117,43 +200,113 @@ float CornerCost(Vec2 spot) { return std::max(0.0f, std::abs(spot.x) - 3.5f); }
 
 }  // namespace
 
+// Every spot of the grid is scored, but each thing seen is weighed only at the spots it can
+// matter to (its course swept over the horizon, widened by its room), so the cost grows with
+// the things on screen, not with things times spots.
 Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float shipSpeed) {
-  Vec2 bestSpot = ship;
-  float bestScore = 4 * kUnsafe;
-  for (float y = kLowestY; y <= kHighestY + 1e-4f; y += kRowStep)
-    for (float x = -kReachX; x <= kReachX + 1e-4f; x += kGridStep) {
-      const Vec2 spot{x, y};
-      float lethalGap = 1e9f;
-      float score = 0;
-      for (const Sighting& s : seen) {
+  const SpotGrid& g = Spots();
+  constexpr int kSpots = SpotGrid::kMaxRows * SpotGrid::kMaxColumns;
+  std::array<float, kSpots> lethalGap, hindered;
+  lethalGap.fill(1e9f);
+  hindered.fill(0);
+  for (const Sighting& s : seen) {
+    const float room = s.radius + kShipRadius + s.margin;
+    const float reach = (s.lethal ? room + kCalmGap : room) + kSlack;
+    const Vec2 a = s.position, b = s.position + s.velocity * kHorizon;
+    const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, g.xs[0], kGridStep, g.columns);
+    const auto [r0, r1] = IndexRange(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach, g.ys[0], kRowStep, g.rows);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) {
+        const Vec2 spot{g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]};
+        if (DistanceToSegment(spot, a, b) >= reach) continue;
+        const std::size_t k = static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c);
         const float gap = Gap(spot, s);
         if (s.lethal) {
-          lethalGap = std::min(lethalGap, gap);
+          lethalGap[k] = std::min(lethalGap[k], gap);
         } else if (gap < 0) {
-          score -= s.cost;
+          hindered[k] -= s.cost;
         }
       }
-      // Among spots that all end the run, the one that holds out longest.
-      score += lethalGap < 0 ? kUnsafe + 1000 * lethalGap : -3.0f * std::max(0.0f, 1.5f - lethalGap);
-      if (!PathClear(ship, spot, shipSpeed, seen)) score += 2 * kUnsafe;
-      score += AimWorth(spot, seen);
-      score -= 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
-      if (score > bestScore) {
-        bestScore = score;
-        bestSpot = spot;
+  }
+  // Shots hit the lowest target in the column above a spot: each target is offered to the
+  // spots under it, and the first of the lowest stays.
+  std::array<const Sighting*, kSpots> lowest{};
+  for (const Sighting& s : seen) {
+    if (!s.target || s.position.y > field::kHalfHeight) continue;
+    const float reach = s.radius * 0.8f;
+    const auto [c0, c1] = IndexRange(s.position.x - reach, s.position.x + reach, g.xs[0], kGridStep, g.columns);
+    for (int c = c0; c <= c1; ++c) {
+      if (std::abs(s.position.x - g.xs[static_cast<std::size_t>(c)]) > reach) continue;
+      for (int r = 0; r < g.rows && !(s.position.y < g.ys[static_cast<std::size_t>(r)] + 0.5f); ++r) {
+        const Sighting*& l = lowest[static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c)];
+        if (!l || s.position.y < l->position.y) l = &s;
       }
     }
-  return bestSpot;
+  }
+
+  // Each spot's score both ways, for a clear drag and a blocked one, summed in one order.
+  const int count = g.rows * g.columns;
+  std::array<float, kSpots> clear, blocked;
+  std::array<std::uint16_t, kSpots> order;
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.columns; ++c) {
+      const float y = g.ys[static_cast<std::size_t>(r)];
+      const Vec2 spot{g.xs[static_cast<std::size_t>(c)], y};
+      const std::size_t cell = static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c);
+      const std::size_t k = static_cast<std::size_t>(r * g.columns + c);
+      const float gap = lethalGap[cell];
+      // Among spots that all end the run, the one that holds out longest.
+      const float safety = hindered[cell] + (gap < 0 ? kUnsafe + 1000 * gap : -3.0f * std::max(0.0f, kCalmGap - gap));
+      const float aim = AimWorth(spot, lowest[cell]);
+      const float away = 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
+      clear[k] = safety + aim - away;
+      blocked[k] = safety + 2 * kUnsafe + aim - away;
+      order[k] = static_cast<std::uint16_t>(k);
+    }
+  // A blocked drag never scores above a clear one, so the drags are checked from the best
+  // clear score down, and only until the first that is clear: no spot after it can win.
+  auto lower = [&](std::uint16_t a, std::uint16_t b) { return clear[a] != clear[b] ? clear[a] < clear[b] : a > b; };
+  auto* end = order.begin() + count;
+  std::make_heap(order.begin(), end, lower);
+  int best = -1;
+  float bestScore = 4 * kUnsafe;
+  auto consider = [&](int k, float score) {
+    if (score > bestScore || (score == bestScore && best >= 0 && k < best)) {
+      bestScore = score;
+      best = k;
+    }
+  };
+  while (end != order.begin()) {
+    std::pop_heap(order.begin(), end, lower);
+    --end;
+    const int k = *end;
+    const Vec2 spot{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
+    if (PathClear(ship, spot, shipSpeed, seen)) {
+      consider(k, clear[static_cast<std::size_t>(k)]);
+      break;
+    }
+    consider(k, blocked[static_cast<std::size_t>(k)]);
+  }
+  if (best < 0) return ship;
+  return {g.xs[static_cast<std::size_t>(best % g.columns)], g.ys[static_cast<std::size_t>(best / g.columns)]};
 }
 
 std::vector<Autopilot::Sighting> Autopilot::Look() {
   engine::Engine& e = engine();
   const std::uint64_t frame = e.time.frameCount;
   const float dt = e.time.deltaTime;
+  // One pass over the objects sorts them by the tag they are seen for; they are then taken tag
+  // by tag, in the order of kSeenTags.
+  for (auto& bucket : byTag_) bucket.clear();
+  for (engine::GameObject* o : e.Objects()) {
+    const int kind = SeenKind(o->tag);
+    if (kind >= 0 && o->ActiveInHierarchy()) byTag_[static_cast<std::size_t>(kind)].push_back(o);
+  }
   std::vector<Sighting> seen;
-  auto see = [&](std::string_view tag, bool target, float margin, float cost) {
-    const bool fanColour = std::find(kFanBubbles.begin(), kFanBubbles.end(), tag) != kFanBubbles.end();
-    for (engine::GameObject* o : e.FindAllWithTag(tag)) {
+  for (std::size_t kind = 0; kind < kSeenTags.size(); ++kind) {
+    const SeenTag& how = kSeenTags[kind];
+    const bool fanColour = std::find(kFanBubbles.begin(), kFanBubbles.end(), how.tag) != kFanBubbles.end();
+    for (engine::GameObject* o : byTag_[kind]) {
       const Vec2 p = o->Position().XY();
       Track& track = tracks_[o->serial()];
       if (dt > 0) {
@@ -163,16 +316,14 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
         track.seen = std::min(track.seen + 1, Track::kHistory);
       }
       track.frame = frame;
-      Sighting s{p, track.Velocity(dt), SeenRadius(*o), target, margin};
-      s.lethal = cost == 0;
-      s.cost = cost;
+      Sighting s{p, track.Velocity(dt), SeenRadius(*o), how.target, how.margin};
+      s.lethal = how.cost == 0;
+      s.cost = how.cost;
       s.bursts = fanColour && s.radius <= kFanBubbleRadius;
       if (track.seen < 3) s.radius += kUnknownSpeedRoom;
       seen.push_back(s);
     }
-  };
-  for (std::string_view tag : tags::kTagsThatDestroyPlayer) see(tag, IsTarget(tag), 0.1f, 0);
-  for (const Hindrance& h : kHindrances) see(h.tag, false, h.margin, h.cost);
+  }
   std::erase_if(tracks_, [frame](const auto& kv) { return kv.second.frame != frame; });
   return seen;
 }

@@ -10,13 +10,16 @@
 // It writes its touch through the engine's input hook at the start of every frame, after the
 // backend's own input and before anything reads it; a headless run replays exactly.
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <map>
 #include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/input_state.h"
 #include "engine/math.h"
+#include "game/state/tags.h"
 
 class Autopilot : public engine::Behaviour {
  public:
@@ -67,6 +70,18 @@ class Autopilot : public engine::Behaviour {
   void UseSkills(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
   void PressSkillKey(engine::Key key, const char* button);
   void ReleaseSkillKey();  // a key is down for one frame only
+
+  // A tag the pilot looks for and how it sees things that carry it.
+  struct SeenTag {
+    std::string_view tag;
+    bool target = false;
+    float margin = 0;
+    float cost = 0;  // 0: lethal
+  };
+  static constexpr std::size_t kSeenTagCount = tags::kTagsThatDestroyPlayer.size() + 4;
+  static const std::array<SeenTag, kSeenTagCount> kSeenTags;
+  static int SeenKind(std::string_view tag);
+  std::array<std::vector<engine::GameObject*>, kSeenTagCount> byTag_;  // kept to spare allocations
 
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;

@@ -1,6 +1,11 @@
 // The built-in pilot: it steers from what it sees, keeps firing and takes a second life.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "engine/random.h"
+#include "game/state/field_layout.h"
 
 #include "game/player/autopilot.h"
 #include "game/state/player_stats.h"
@@ -32,6 +37,108 @@ TEST(AutopilotChoice, NeverDragsTheShipThroughABubble) {
     const Vec2 spot = Autopilot::ChooseSpot(ship, seen, speed);
     for (float part = 0; part <= 1.0f; part += 0.02f)
       EXPECT_GT((ship + (spot - ship) * part - blocker.position).Length(), blocker.radius + 0.45f) << "speed " << speed;
+  }
+}
+
+// The search as it was first written: every spot against every thing seen, with no pruning.
+// The pruned search must choose the very same spot.
+Vec2 EverySpotAgainstEverything(Vec2 ship, const std::vector<Sighting>& seen, float shipSpeed) {
+  constexpr float kShip = 0.5f, kHorizon = 0.6f, kUnsafe = -1e6f, kReach = field::kHalfWidth - 0.75f;
+  auto gap = [&](Vec2 spot, const Sighting& s) {
+    const float room = s.radius + kShip + s.margin;
+    const Vec2 rel = s.position - spot;
+    const float speed2 = s.velocity.x * s.velocity.x + s.velocity.y * s.velocity.y;
+    float t = 0;
+    if (speed2 > 1e-6f) t = std::clamp(-(rel.x * s.velocity.x + rel.y * s.velocity.y) / speed2, 0.0f, kHorizon);
+    return std::min(rel.Length() - room, (rel + s.velocity * t).Length() - room + t * 0.5f);
+  };
+  auto pathClear = [&](Vec2 to) {
+    const Vec2 d = to - ship;
+    const float length = d.Length();
+    if (length < 1e-3f) return true;
+    if (shipSpeed <= 0) return false;
+    const int steps = std::max(1, static_cast<int>(length / 0.3f));
+    for (int i = 1; i <= steps; ++i) {
+      const float part = static_cast<float>(i) / static_cast<float>(steps);
+      const Vec2 p = ship + d * part;
+      const float t = length * part / shipSpeed;
+      for (const auto& s : seen)
+        if (s.lethal && (s.position + s.velocity * t - p).Length() < s.radius + kShip) return false;
+    }
+    return true;
+  };
+  auto aimWorth = [&](Vec2 spot) {
+    const Sighting* lowest = nullptr;
+    for (const auto& s : seen) {
+      if (!s.target || s.position.y < spot.y + 0.5f || s.position.y > field::kHalfHeight) continue;
+      if (std::abs(s.position.x - spot.x) > s.radius * 0.8f) continue;
+      if (!lowest || s.position.y < lowest->position.y) lowest = &s;
+    }
+    if (!lowest) return 0.0f;
+    const float dy = lowest->position.y - spot.y;
+    if (lowest->bursts && dy < 4.0f) return -2.0f;
+    return 10.0f - 0.3f * dy;
+  };
+  Vec2 best = ship;
+  float bestScore = 4 * kUnsafe;
+  for (float y = -9.0f; y <= -4.0f + 1e-4f; y += 1.0f)
+    for (float x = -kReach; x <= kReach + 1e-4f; x += 0.25f) {
+      const Vec2 spot{x, y};
+      float lethalGap = 1e9f, score = 0;
+      for (const Sighting& s : seen) {
+        const float g = gap(spot, s);
+        if (s.lethal) {
+          lethalGap = std::min(lethalGap, g);
+        } else if (g < 0) {
+          score -= s.cost;
+        }
+      }
+      score += lethalGap < 0 ? kUnsafe + 1000 * lethalGap : -3.0f * std::max(0.0f, 1.5f - lethalGap);
+      if (!pathClear(spot)) score += 2 * kUnsafe;
+      score += aimWorth(spot);
+      score -= 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - -8.0f) + std::max(0.0f, std::abs(x) - 3.5f);
+      if (score > bestScore) {
+        bestScore = score;
+        best = spot;
+      }
+    }
+  return best;
+}
+
+// A busy field: bubbles at rest and falling, fast shots, glue, targets side by side at one
+// height (ties), some things near the ship and many far above.
+std::vector<Sighting> BusyField(engine::Random& r, int count) {
+  std::vector<Sighting> seen;
+  for (int i = 0; i < count; ++i) {
+    Sighting s;
+    s.position = {r.Range(-6.0f, 6.0f), r.Range(-11.0f, 11.0f)};
+    if (i % 7 == 0) s.position.y = 3;  // a row of equals
+    const int kind = r.Range(0, 4);
+    s.velocity = kind == 0 ? Vec2{} : kind == 3 ? Vec2{r.Range(-2.0f, 2.0f), r.Range(-40.0f, -10.0f)}
+                                                 : Vec2{r.Range(-4.0f, 4.0f), r.Range(-6.0f, 6.0f)};
+    s.radius = r.Range(0.1f, 1.4f);
+    s.target = r.Range(0, 3) != 0;
+    s.margin = r.Range(0.0f, 0.4f);
+    s.lethal = r.Range(0, 5) != 0;
+    s.cost = s.lethal ? 0 : r.Range(20.0f, 400.0f);
+    s.bursts = s.radius <= 0.45f && r.Range(0, 2) == 0;
+    seen.push_back(s);
+  }
+  return seen;
+}
+
+TEST(AutopilotChoice, ChoosesExactlyTheSpotThatWeighingEverySpotAgainstEverythingChooses) {
+  engine::Random r(11);
+  for (int scene = 0; scene < 60; ++scene) {
+    const int count = scene < 20 ? scene : 40 + scene * 5;
+    const std::vector<Sighting> seen = BusyField(r, count);
+    const Vec2 ship{r.Range(-4.8f, 4.8f), r.Range(-9.0f, -4.0f)};
+    for (float speed : {Autopilot::kFreeSpeed, 12.0f, 0.5f}) {
+      const Vec2 want = EverySpotAgainstEverything(ship, seen, speed);
+      const Vec2 got = Autopilot::ChooseSpot(ship, seen, speed);
+      EXPECT_EQ(got.x, want.x) << "scene " << scene << " speed " << speed;
+      EXPECT_EQ(got.y, want.y) << "scene " << scene << " speed " << speed;
+    }
   }
 }
 
