@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs, only those that are missing.
+# --web adds what the browser version and its test need (tools/web.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,11 @@ PACKAGES=(
   xvfb xauth
   dpkg-dev file
 )
+if [[ "${1:-}" == "--web" ]]; then
+  PACKAGES+=(emscripten chromium python3 debian-archive-keyring)
+  # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+  command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

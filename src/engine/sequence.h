@@ -8,7 +8,16 @@
 //
 // A sequence belongs to the behaviour that started it and ends with that behaviour's object.
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's older libc++ keeps coroutines under std::experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <utility>

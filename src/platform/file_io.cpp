@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -79,12 +83,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     return false;
   }
   // The rename only survives a power cut once the folder itself is flushed.
-  const int dirFd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  SyncFolder(FolderOf(path));
   return true;
+}
+
+void SyncFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#ifdef __EMSCRIPTEN__
+  // The page's file system is memory; its data folder reaches IndexedDB only when synced.
+  EM_ASM({
+    if (Module['bsPersist']) Module['bsPersist']();
+  });
+#endif
 }
 
 bool MakeDirectories(const std::string& dir, std::string* error) {

@@ -13,6 +13,10 @@ bool ReadWholeFile(const std::string& path, std::string& out, int* err = nullptr
 // full disk leaves the previous file whole. False, with `error` set, when it fails.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
 
+// Flushes a folder after a file in it was created, renamed or removed, so the change survives a
+// power cut; in the browser this also writes the data folder back to the browser's storage.
+void SyncFolder(const std::string& dir);
+
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 

@@ -1,8 +1,12 @@
 #include "platform/system_network.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <array>
 #include <string_view>
@@ -28,6 +32,13 @@ NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& 
   return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page cannot see the interfaces; the browser only tells whether it is on line.
+std::vector<NetworkInterfaceInfo> SystemNetwork::ListInterfaces() {
+  if (!EM_ASM_INT({ return navigator.onLine ? 1 : 0; })) return {};
+  return {{"browser", true, false, true}};
+}
+#else
 std::vector<NetworkInterfaceInfo> SystemNetwork::ListInterfaces() {
   std::vector<NetworkInterfaceInfo> out;
   ifaddrs* list = nullptr;
@@ -41,6 +52,7 @@ std::vector<NetworkInterfaceInfo> SystemNetwork::ListInterfaces() {
   freeifaddrs(list);
   return out;
 }
+#endif
 
 NetworkReachability SystemNetwork::Reachability() const {
   const auto now = std::chrono::steady_clock::now();

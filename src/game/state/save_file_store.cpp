@@ -1,6 +1,7 @@
 #include "game/state/save_file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,22 +16,24 @@ namespace {
 
 std::string ErrorText(int err) { return std::strerror(err); }
 
-// A rename only survives a power cut once the folder itself is flushed.
-void SyncDirectory(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Moves `from` to `to` unless `to` exists. errno is EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // File systems without RENAME_NOREPLACE: a hard link also refuses an existing name.
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
+#else
+  // The browser's file system has neither; only this page uses it, so a look first cannot race.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#endif
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
     if (moveErr != EEXIST) break;
   }
   if (!result.setAsidePath.empty()) {
-    SyncDirectory(directory_);
+    engine::SyncFolder(directory_);
     if (log_.error)
       log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
                  " and started from a new game.");
@@ -101,7 +104,7 @@ bool SaveFileStore::Delete() const {
     if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
     return false;
   }
-  SyncDirectory(directory_);
+  engine::SyncFolder(directory_);
   if (log_.info) log_.info("Deleted");
   return true;
 }

@@ -2,7 +2,9 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -48,8 +50,15 @@ locale_t CLocale() {
 
 std::string GeneralFormat(float value, int precision) {
   char buf[32];
+#ifdef __cpp_lib_to_chars
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
   std::string text(buf, res.ptr);
+#else
+  // The browser build's libc++ has no floating-point to_chars; %G is the same format, and the
+  // game never leaves the C locale.
+  const int n = std::snprintf(buf, sizeof buf, "%.*G", precision, static_cast<double>(value));
+  std::string text(buf, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buf) - 1)));
+#endif
   for (char& c : text)
     if (c == 'e') c = 'E';
   return text;

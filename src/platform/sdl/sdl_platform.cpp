@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/sdl/sdl_audio.h"
@@ -36,7 +40,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   const bool chosen = asked && *asked;
   // Without a desktop session only a console display is left to try (and trying Wayland
   // would print its own complaint).
+#ifdef __EMSCRIPTEN__
+  const bool noDesktop = false;  // the page's canvas is the display
+#else
   const bool noDesktop = !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#endif
   if (!chosen && noDesktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = !chosen && noDesktop ? std::string("DISPLAY and WAYLAND_DISPLAY are not set") : SDL_GetError();
@@ -163,22 +171,48 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) const {
   return captured_ && SDL_SaveBMP(captured_, path.c_str()) == 0;
 }
 
+bool SdlPlatform::Turn(Loop& loop) {
+  if (!engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames)) return false;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+  double dt = loop.frames == 0 ? 1.0 / fps : static_cast<double>(start - loop.last) / freq;
+  loop.last = start;
+  dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
+  RunFrame(dt);
+  ++loop.frames;
+  return true;
+}
+
+void SdlPlatform::Finish(const Loop& loop) {
+  if (loop.screenshotPath.empty()) return;
+  if (SaveScreenshot(loop.screenshotPath)) {
+    std::printf("Screenshot saved to %s\n", loop.screenshotPath.c_str());
+  } else {
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), SDL_GetError());
+  }
+}
+
 std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std::string& screenshotPath) {
   if (!engine_) return 0;
+  loop_ = Loop{maxFrames, screenshotPath};
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one turn per animation frame. This call never returns; the
+  // caller's objects stay alive for the page's lifetime.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto* p = static_cast<SdlPlatform*>(self);
+        if (p->Turn(p->loop_)) return;
+        emscripten_cancel_main_loop();
+        p->Finish(p->loop_);
+      },
+      this, 0, 1);
+#else
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  std::uint64_t frames = 0;
-  bool first = true;
-  while (!engine_->quitRequested && (!maxFrames || frames < *maxFrames)) {
+  while (true) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
-    double dt = first ? 1.0 / fps : static_cast<double>(start - last) / freq;
-    first = false;
-    last = start;
-    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
-    if (!screenshotPath.empty() && maxFrames && frames + 1 == *maxFrames) CaptureNextFrame();
-    RunFrame(dt);
-    ++frames;
+    if (!Turn(loop_)) break;
     // Sleep off what is left of this frame's share of a second.
     if (engine_->time.targetFrameRate > 0) {
       const double budget = 1.0 / engine_->time.targetFrameRate;
@@ -188,14 +222,9 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
       }
     }
   }
-  if (!screenshotPath.empty()) {
-    if (SaveScreenshot(screenshotPath)) {
-      std::printf("Screenshot saved to %s\n", screenshotPath.c_str());
-    } else {
-      std::fprintf(stderr, "Screenshot not saved to %s: %s\n", screenshotPath.c_str(), SDL_GetError());
-    }
-  }
-  return frames;
+  Finish(loop_);
+#endif
+  return loop_.frames;
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ class SdlPlatform {
   void RunFrame(double dt);
   // Frames at the target frame rate until the window closes, the game quits or `maxFrames`
   // have run. With `screenshotPath`, the last of `maxFrames` is saved there as a BMP.
+  // In the browser the page runs the frames and this never returns.
   std::uint64_t Run(std::optional<std::uint64_t> maxFrames, const std::string& screenshotPath = {});
 
   // The next frame drawn is kept (before it is shown) for Screenshot and SaveScreenshot.
@@ -58,8 +59,18 @@ class SdlPlatform {
   void ToggleFullscreen();
 
  private:
+  struct Loop {
+    std::optional<std::uint64_t> maxFrames;
+    std::string screenshotPath;
+    std::uint64_t frames = 0;
+    Uint64 last = 0;
+  };
+
   SdlPlatform() = default;
   void Draw();
+  // One frame of the loop; false, with nothing run, once the loop is over.
+  bool Turn(Loop& loop);
+  void Finish(const Loop& loop);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -68,6 +79,7 @@ class SdlPlatform {
   std::unique_ptr<IAudioDevice> audio_;
   std::unique_ptr<SdlVibration> vibration_;
   Engine* engine_ = nullptr;
+  Loop loop_;
   bool captureNext_ = false;
   SDL_Surface* captured_ = nullptr;
 };

@@ -66,6 +66,22 @@ class BattleSceneTest : public ::testing::Test {
   engine::Engine engine{7};
 };
 
+// A driver of the game (the browser test) tells the screens apart by these lines.
+TEST_F(BattleSceneTest, EachSceneWritesOneLineWhenBuilt) {
+  engine.LoadScene(game::kFirstScene);
+  for (int i = 0; i < 120 && engine.ActiveScene() != "Scenes/Main"; ++i) engine.Frame(1.0 / 60);
+  ASSERT_EQ(engine.ActiveScene(), "Scenes/Main");
+  game::StartLevelDirectly(engine, 1);
+  ASSERT_EQ(engine.ActiveScene(), "Scenes/Game");
+  const std::string& log = game::Events().lines;
+  std::size_t at = 0;
+  for (const char* scene : {"Scenes/Loading", "Scenes/Main", "Scenes/Game"}) {
+    at = log.find("\"event\":\"scene_loaded\",\"scene\":\"" + std::string(scene) + "\"}", at);
+    ASSERT_NE(at, std::string::npos) << scene << " missing or out of order in:\n" << log;
+  }
+  EXPECT_EQ(Count("scene_loaded"), 3);
+}
+
 TEST_F(BattleSceneTest, HittingEveryBubbleClearsSlotOneAndOpensTheWinScreen) {
   game::StartLevelDirectly(engine, 1);
   ASSERT_EQ(engine.ActiveScene(), "Scenes/Game");
@@ -163,8 +179,12 @@ TEST_F(BattleSceneTest, TheHeadlessLevelRunLogsTheFirstWaveTheSameWayEveryTime) 
     logs[i] = Slurp(file);
   }
   EXPECT_EQ(logs[0], logs[1]);
-  EXPECT_EQ(logs[0].rfind("{\"frame\":1,\"time\":0.016667,\"event\":\"wave_announced\",\"wave\":1}\n", 0), 0u)
-      << logs[0].substr(0, 200);
+  EXPECT_EQ(logs[0].rfind("{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Loading\"}\n"
+                          "{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Game\"}\n"
+                          "{\"frame\":1,\"time\":0.016667,\"event\":\"wave_announced\",\"wave\":1}\n",
+                          0),
+            0u)
+      << logs[0].substr(0, 300);
   EXPECT_NE(logs[0].find("\"event\":\"wave_spawned\",\"wave\":1,\"count\":8}"), std::string::npos);
   std::size_t spawned = 0;
   for (std::size_t at = logs[0].find("\"bubble_spawned\""); at != std::string::npos;

@@ -1,0 +1,189 @@
+// Plays the web build in headless Chromium the way a phone does: real touch events from the
+// DevTools protocol, the event log read from the console, and a reload to prove the save stays.
+//
+//   node tests/web/browser_test.mjs WEB_DIR [SHOT_DIR]
+//
+// WEB_DIR is build/web; with SHOT_DIR the menu and the battle are saved there as PNG pictures.
+// Prints the timing and frame figures; exits 1 on the first failed check.
+import http from 'node:http';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const webDir = path.resolve(process.argv[2] || 'build/web');
+const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
+const chromium = process.env.BS_CHROMIUM || '/usr/bin/chromium';
+
+// A phone in portrait: 412 x 915 CSS pixels, as many Android phones report.
+const kPhone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// Level button 1 on the home screen, in the game's 1080 x 1920 screen (y down).
+const kLevelButton1 = { x: 310, y: 940 };
+// Where a held finger steers the ship in a battle.
+const kFirePoint = { x: 540, y: 1500 };
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.json': 'application/json', '.png': 'image/png', '.data': 'application/octet-stream' };
+
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(dir, name);
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+let failed = false;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failed = true;
+  return ok;
+}
+
+// The page's console: game events (JSON lines) and the game's other lines.
+class Console {
+  constructor(page) {
+    this.events = [];
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', (msg) => this.add(msg.text()));
+    page.on('pageerror', (err) => this.add(`page error: ${err.message}`));
+  }
+  add(text) {
+    this.lines.push(text);
+    if (text.startsWith('{"frame"')) {
+      try { this.events.push(JSON.parse(text)); } catch { /* a broken line is not an event */ }
+    }
+    this.waiters = this.waiters.filter((w) => !w());
+  }
+  reset() { this.events.length = 0; this.lines.length = 0; }
+  // Resolves with the first event `match` accepts, or null after `ms`.
+  waitFor(match, ms) { return this.waitIn(this.events, match, ms); }
+  // The same for the other lines, by their exact text.
+  waitForLine(text, ms) { return this.waitIn(this.lines, (l) => l === text, ms); }
+  waitIn(list, match, ms) {
+    return new Promise((resolve) => {
+      const found = () => {
+        const e = list.find(match);
+        if (e) resolve(e);
+        return !!e;
+      };
+      if (found()) return;
+      this.waiters.push(found);
+      setTimeout(() => resolve(null), ms);
+    });
+  }
+}
+
+// The game's logical point as a CSS pixel of the page: the canvas fills the window and the
+// portrait screen is letterboxed inside, as on the desktop.
+async function toPage(page, p) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  return { x: box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y: box.y + (box.h - 1920 * scale) / 2 + p.y * scale };
+}
+
+const sceneIs = (name) => (e) => e.event === 'scene_loaded' && e.scene === name;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function main() {
+  const server = await serve(webDir);
+  const url = `http://127.0.0.1:${server.address().port}/index.html?events`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'bs-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    // Root in CI needs --no-sandbox; WebGL runs on SwiftShader without a GPU.
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: kPhone, userAgent: (await browser.userAgent()) + ' Mobile' });
+    const log = new Console(page);
+
+    const t0 = Date.now();
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const menu = await log.waitFor(sceneIs('Scenes/Main'), 20000);
+    const menuMs = Date.now() - t0;
+    if (!check(menu, `the menu is on screen (${menuMs} ms after the page started loading)`)) {
+      console.log(log.lines.slice(-20).join('\n'));
+      return;
+    }
+    check(menuMs <= 3000, 'the menu came within 3 s');
+    await sleep(500);
+    if (shotDir) await page.screenshot({ path: path.join(shotDir, 'menu.png') });
+
+    const tap = await toPage(page, kLevelButton1);
+    await page.touchscreen.tap(tap.x, tap.y);
+    const battle = await log.waitFor(sceneIs('Scenes/Game'), 10000);
+    if (!check(battle, 'a touch on level button 1 opened the battle')) {
+      console.log(log.lines.slice(-20).join('\n'));
+      return;
+    }
+    check(await log.waitFor((e) => e.event === 'wave_spawned', 15000), 'the first wave came');
+
+    // Hold a finger on the field: the ship follows it and fires.
+    const hold = await toPage(page, kFirePoint);
+    await page.evaluate(() => Module.bsResetFrameStats());
+    await page.touchscreen.touchStart(hold.x, hold.y);
+    for (let i = 0; i < 20; ++i) {
+      await sleep(150);
+      await page.touchscreen.touchMove(hold.x + (i % 2 ? 30 : -30), hold.y);
+    }
+    const shots = await log.waitFor((e) => e.event === 'shots' && e.count > 0, 5000);
+    if (shotDir) await page.screenshot({ path: path.join(shotDir, 'battle.png') });
+    await page.touchscreen.touchEnd();
+    check(shots, 'a held finger fires');
+    const stats = await page.evaluate(() => Module.bsFrameStats());
+    const f = (s) => `p50 ${s.p50.toFixed(1)}, p90 ${s.p90.toFixed(1)}, p99 ${s.p99.toFixed(1)}, max ${s.max.toFixed(1)} ms`;
+    console.log(`frames in the battle: ${stats.work.count}; work per frame ${f(stats.work)}; between frames ${f(stats.interval)}`);
+
+    // The save the game wrote must be in IndexedDB before the reload and read back after it.
+    const saveFile = '/libsdl/BubbleSiege/BubbleSiege/BubbleSiegeSave.save';
+    const readSave = () => page.evaluate((p) => {
+      try { return new TextDecoder().decode(Module.FS.readFile(p)); } catch { return null; }
+    }, saveFile);
+    const before = await readSave();
+    if (!check(before !== null && (await log.waitForLine('Saved', 5000)), 'the game wrote its save file')) return;
+    await page.waitForFunction(() => !Module.bsPersistPending(), { timeout: 5000 });
+    log.reset();
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    check(await log.waitFor(sceneIs('Scenes/Main'), 20000), 'the menu is back after the reload');
+    check(await log.waitForLine('Loaded', 5000), 'the game loaded its save after the reload');
+    check((await readSave()) === before, 'the save after the reload is the one written before it');
+
+    // The phone turns: the canvas follows the window and the letterboxed menu still answers touch.
+    await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width });
+    const turned = await page.waitForFunction(() => {
+      const c = document.getElementById('canvas');
+      return c.width === Math.round(innerWidth * devicePixelRatio) && c.height === Math.round(innerHeight * devicePixelRatio);
+    }, { timeout: 5000 }).then(() => true, () => false);
+    check(turned, 'the canvas follows the turned window');
+    if (shotDir) await page.screenshot({ path: path.join(shotDir, 'menu-landscape.png') });
+    const turnedTap = await toPage(page, kLevelButton1);
+    await page.touchscreen.tap(turnedTap.x, turnedTap.y);
+    check(await log.waitFor(sceneIs('Scenes/Game'), 10000), 'level button 1 still opens the battle after the turn');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(
+  () => process.exit(failed ? 1 : 0),
+  (err) => {
+    console.error(err);
+    process.exit(1);
+  },
+);

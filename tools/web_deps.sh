@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the libraries of the browser version from Debian's source packages with emcmake:
+# SDL2, FreeType, SDL2_ttf, SDL2_mixer (WAV only), Box2D and pugixml, installed into one prefix.
+# Each library is built once; a stamp per library records the source version and this script,
+# so a new Debian revision or a changed recipe rebuilds just what it touches.
+# Usage: tools/web_deps.sh CACHE_DIR   (prints nothing but progress; the prefix is CACHE_DIR/prefix)
+set -euo pipefail
+CACHE="$(mkdir -p "$1" && cd "$1" && pwd)"
+PREFIX="$CACHE/prefix"
+JOBS="${BS_JOBS:-$(nproc)}"
+RECIPE="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+
+# Debian's source lists, kept inside the cache so the machine's apt set-up is left alone.
+APT_DIR="$CACHE/apt"
+APT=(-o "Dir::Etc::SourceList=$APT_DIR/sources.list" -o "Dir::Etc::SourceParts=$APT_DIR/none"
+     -o "Dir::State::Lists=$APT_DIR/lists" -o "Dir::Cache=$APT_DIR/cache" -o "APT::Sandbox::User=root")
+apt_ready=0
+apt_prepare() {
+  ((apt_ready)) && return
+  mkdir -p "$APT_DIR/lists/partial" "$APT_DIR/cache/archives/partial" "$APT_DIR/none"
+  local key=/usr/share/keyrings/debian-archive-keyring.gpg
+  cat >"$APT_DIR/sources.list" <<EOF
+deb-src [signed-by=$key] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=$key] http://deb.debian.org/debian bookworm-updates main
+deb-src [signed-by=$key] http://deb.debian.org/debian-security bookworm-security main
+EOF
+  apt-get "${APT[@]}" -qq update
+  apt_ready=1
+}
+
+# The source tree of a Debian source package, unpacked with Debian's patches applied.
+source_tree() {
+  local pkg="$1" version dir
+  apt_prepare
+  version="$(apt-cache "${APT[@]}" showsrc "$pkg" | awk '/^Version:/ {print $2; exit}')"
+  dir="$CACHE/src/$pkg-$version"
+  if [[ ! -f "$dir/.unpacked" ]]; then
+    rm -rf "$dir" "$CACHE/src/dl-$pkg"
+    mkdir -p "$CACHE/src/dl-$pkg"
+    (cd "$CACHE/src/dl-$pkg" && apt-get "${APT[@]}" -qq source --download-only "$pkg=$version" >/dev/null &&
+      dpkg-source -q --no-check -x ./*.dsc "$dir" >/dev/null 2>&1)
+    rm -rf "$CACHE/src/dl-$pkg"
+    touch "$dir/.unpacked"
+  fi
+  SOURCE_DIR="$dir"
+  SOURCE_VERSION="$version"
+}
+
+# build PKG [cmake options...]: configures, builds and installs one library unless its stamp matches.
+build() {
+  local pkg="$1"
+  shift
+  local stamp="$CACHE/stamps/$pkg"
+  apt_prepare
+  local version
+  version="$(apt-cache "${APT[@]}" showsrc "$pkg" | awk '/^Version:/ {print $2; exit}')"
+  if [[ -f "$stamp" && "$(cat "$stamp")" == "$version $RECIPE" ]]; then return; fi
+  source_tree "$pkg"
+  echo "web: building $pkg $SOURCE_VERSION"
+  local b="$CACHE/build/$pkg"
+  rm -rf "$b"
+  mkdir -p "$b"
+  emcmake cmake -S "$SOURCE_DIR" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" >"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
+  { cmake --build "$b" -j"$JOBS" && cmake --install "$b"; } >>"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
+  mkdir -p "$CACHE/stamps"
+  echo "$version $RECIPE" >"$stamp"
+}
+
+# Emscripten's cached system libraries live in /usr/share; Debian ships them prebuilt.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+  -DFT_DISABLE_BROTLI=ON
+build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
+  -DSDL2MIXER_VORBIS=OFF
+build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+build pugixml -DPUGIXML_BUILD_TESTS=OFF
