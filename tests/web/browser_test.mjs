@@ -104,7 +104,7 @@ async function main() {
     headless: true,
     userDataDir: profile,
     // Root in CI needs --no-sandbox; WebGL runs on SwiftShader without a GPU.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
   });
   try {
     const page = await browser.newPage();
@@ -123,6 +123,11 @@ async function main() {
     await sleep(500);
     if (shotDir) await page.screenshot({ path: path.join(shotDir, 'menu.png') });
 
+    const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    // Headless Chromium lets pages play at once; a phone's browser holds the sound back until
+    // a gesture, which is this suspended state.
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    const silentBefore = await audioState();
     const tap = await toPage(page, kLevelButton1);
     await page.touchscreen.tap(tap.x, tap.y);
     const battle = await log.waitFor(sceneIs('Scenes/Game'), 10000);
@@ -130,6 +135,8 @@ async function main() {
       console.log(log.lines.slice(-20).join('\n'));
       return;
     }
+    check(silentBefore === 'suspended' && (await audioState()) === 'running',
+          `sound waits for the first touch and starts with it (${silentBefore}, then ${await audioState()})`);
     check(await log.waitFor((e) => e.event === 'wave_spawned', 15000), 'the first wave came');
 
     // Hold a finger on the field: the ship follows it and fires.
@@ -162,7 +169,7 @@ async function main() {
     check(await log.waitForLine('Loaded', 5000), 'the game loaded its save after the reload');
     check((await readSave()) === before, 'the save after the reload is the one written before it');
 
-    // The phone turns: the canvas follows the window and the letterboxed menu still answers touch.
+    // The phone turns: the canvas follows the window and the menu stays letterboxed in it.
     await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width });
     const turned = await page.waitForFunction(() => {
       const c = document.getElementById('canvas');
@@ -170,9 +177,10 @@ async function main() {
     }, { timeout: 5000 }).then(() => true, () => false);
     check(turned, 'the canvas follows the turned window');
     if (shotDir) await page.screenshot({ path: path.join(shotDir, 'menu-landscape.png') });
-    const turnedTap = await toPage(page, kLevelButton1);
-    await page.touchscreen.tap(turnedTap.x, turnedTap.y);
-    check(await log.waitFor(sceneIs('Scenes/Game'), 10000), 'level button 1 still opens the battle after the turn');
+    // A wide window is also a desktop browser's: there the mouse plays.
+    const click = await toPage(page, kLevelButton1);
+    await page.mouse.click(click.x, click.y, { delay: 100 });  // as long as a person's click
+    check(await log.waitFor(sceneIs('Scenes/Game'), 10000), 'a mouse click on level button 1 opens the battle in the wide window');
   } finally {
     await browser.close();
     server.close();
