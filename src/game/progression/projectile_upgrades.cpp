@@ -42,7 +42,8 @@ void UpgradeSkill(engine::Engine& engine, PrKind k, float baseCost) {
 
 template <PrKind K>
 void UpgradeCostPr<K>::Start() {
-  upgradeCostText = gameObject().GetComponent<engine::Label>();
+  engine::GameObject& self = gameObject();
+  upgradeCostText = self.GetComponent<engine::Label>();
 }
 
 template <PrKind K>
@@ -73,7 +74,8 @@ void UpgradeCostPr<K>::Update() {
 
 template <PrKind K>
 void MinMaxPr<K>::Start() {
-  minMaxText = gameObject().GetComponent<engine::Label>();
+  engine::GameObject& self = gameObject();
+  minMaxText = self.GetComponent<engine::Label>();
   if (minMaxText) minMaxText->SetText(Text());
 }
 
