@@ -4,6 +4,7 @@
 //   node tests/web/browser_test.mjs WEB_DIR [SHOT_DIR]
 //
 // WEB_DIR is build/web; with SHOT_DIR the menu and the battle are saved there as PNG pictures.
+// BS_WEB_HOLD_SECONDS (default 3) is how long the finger fires in the battle.
 // Prints the load time and the frame-time figures; exits 1 when a check failed.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -14,6 +15,8 @@ import puppeteer from 'puppeteer-core';
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
 const chromium = process.env.BS_CHROMIUM || '/usr/bin/chromium';
+// How long the finger is held in the battle; longer runs give steadier frame figures.
+const holdSteps = Math.max(1, Math.round((Number(process.env.BS_WEB_HOLD_SECONDS) || 3) / 0.15));
 
 // A phone in portrait: 412 x 915 CSS pixels, as many Android phones report.
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
@@ -67,8 +70,10 @@ class Console {
   reset() { this.events.length = 0; this.lines.length = 0; }
   // Resolves with the first event `match` accepts, or null after `ms`.
   waitFor(match, ms) { return this.waitIn(this.events, match, ms); }
-  // The same for the other lines, by their exact text.
-  waitForLine(text, ms) { return this.waitIn(this.lines, (l) => l === text, ms); }
+  // The same for the other lines: by their exact text, or any line a RegExp matches.
+  waitForLine(text, ms) {
+    return this.waitIn(this.lines, (l) => (text instanceof RegExp ? text.test(l) : l === text), ms);
+  }
   waitIn(list, match, ms) {
     return new Promise((resolve) => {
       const found = () => {
@@ -152,7 +157,7 @@ async function main() {
     const hold = await toPage(page, kFirePoint);
     await page.evaluate(() => Module.bsResetFrameStats());
     await page.touchscreen.touchStart(hold.x, hold.y);
-    for (let i = 0; i < 20; ++i) {
+    for (let i = 0; i < holdSteps; ++i) {
       await sleep(150);
       await page.touchscreen.touchMove(hold.x + (i % 2 ? 30 : -30), hold.y);
     }
@@ -177,6 +182,23 @@ async function main() {
     check(await log.waitFor(sceneIs('Scenes/Main'), 20000), 'the menu is back after the reload');
     check(await log.waitForLine('Loaded', 5000), 'the game loaded its save after the reload');
     check((await readSave()) === before, 'the save after the reload is the one written before it');
+
+    // A damaged save is set aside, and the set-aside copy is in the browser's storage too.
+    await page.evaluate((p) => { Module.FS.writeFile(p, 'not a save'); Module.bsPersist(); }, saveFile);
+    await page.waitForFunction(() => !Module.bsPersistPending(), { timeout: 5000 });
+    const folder = saveFile.slice(0, saveFile.lastIndexOf('/'));
+    const setAside = async () => {
+      await log.waitFor(sceneIs('Scenes/Main'), 20000);
+      await page.waitForFunction(() => !Module.bsPersistPending(), { timeout: 5000 });
+      return page.evaluate((d) => Module.FS.readdir(d).filter((n) => n.includes('.unreadable-')), folder);
+    };
+    log.reset();
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    const warned = await log.waitForLine(/could not be read.*moved it to/, 10000);
+    check(warned && (await setAside()).length === 1, 'a damaged save is set aside with a message');
+    log.reset();
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    check((await setAside()).length === 1, 'the set-aside save is still there after another reload');
 
     // The phone turns: the canvas follows the window and the menu stays letterboxed in it.
     await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width });
