@@ -19,7 +19,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emscripten's own JavaScrip
 BUILD="$ROOT/build/web-build"
 PREFIX="$ROOT/build/web-deps/prefix"
 emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBS_TESTS=OFF -DBS_BENCH=OFF \
-  -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" >/dev/null
+  -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" 2>&1 >/dev/null | { grep -v '^configure: ' >&2 || true; }
 cmake --build "$BUILD" -j"${BS_JOBS:-$(nproc)}" --target bubble-siege
 
 OUT="$ROOT/build/web"

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version from Debian's source packages with emcmake:
 # SDL2, FreeType, SDL2_ttf, SDL2_mixer (WAV only), Box2D and pugixml, installed into one prefix.
-# Each library is built once; a stamp per library records the source version and this script,
-# so a new Debian revision or a changed recipe rebuilds just what it touches.
+# Each library is built once; a stamp per library records its source version and build options,
+# so a new Debian revision or changed options rebuild just that library.
 # Usage: tools/web_deps.sh CACHE_DIR   (prints nothing but progress; the prefix is CACHE_DIR/prefix)
 set -euo pipefail
 CACHE="$(mkdir -p "$1" && cd "$1" && pwd)"
 PREFIX="$CACHE/prefix"
 JOBS="${BS_JOBS:-$(nproc)}"
-RECIPE="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 
 # Debian's source lists, kept inside the cache so the machine's apt set-up is left alone.
 APT_DIR="$CACHE/apt"
@@ -24,7 +23,11 @@ deb-src [signed-by=$key] http://deb.debian.org/debian bookworm main
 deb-src [signed-by=$key] http://deb.debian.org/debian bookworm-updates main
 deb-src [signed-by=$key] http://deb.debian.org/debian-security bookworm-security main
 EOF
-  apt-get "${APT[@]}" -qq update
+  # Offline, the lists of the last run still name the versions the cache was built from.
+  if ! apt-get "${APT[@]}" -qq update && ! compgen -G "$APT_DIR/lists/*Sources*" >/dev/null; then
+    echo "web: cannot read Debian's source lists" >&2
+    exit 1
+  fi
   apt_ready=1
 }
 
@@ -54,7 +57,7 @@ build() {
   apt_prepare
   local version
   version="$(apt-cache "${APT[@]}" showsrc "$pkg" | awk '/^Version:/ {print $2; exit}')"
-  if [[ -f "$stamp" && "$(cat "$stamp")" == "$version $RECIPE" ]]; then return; fi
+  if [[ -f "$stamp" && "$(cat "$stamp")" == "$version $*" ]]; then return; fi
   source_tree "$pkg"
   echo "web: building $pkg $SOURCE_VERSION"
   local b="$CACHE/build/$pkg"
@@ -65,7 +68,7 @@ build() {
     -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" >"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
   { cmake --build "$b" -j"$JOBS" && cmake --install "$b"; } >>"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
   mkdir -p "$CACHE/stamps"
-  echo "$version $RECIPE" >"$stamp"
+  echo "$version $*" >"$stamp"
 }
 
 # Emscripten's cached system libraries live in /usr/share; Debian ships them prebuilt.

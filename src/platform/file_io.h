@@ -17,6 +17,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
 // power cut; in the browser this also writes the data folder back to the browser's storage.
 void SyncFolder(const std::string& dir);
 
+// Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 

@@ -165,6 +165,9 @@ async function main() {
     if (shotDir) await page.screenshot({ path: path.join(shotDir, 'battle.png') });
     await page.touchscreen.touchEnd();
     check(shots, 'a held finger fires');
+    // Keys play too: 1 is the first skill.
+    await page.keyboard.press('Digit1', { delay: 100 });
+    check(await log.waitFor((e) => e.event === 'skill' && e.state === 'on', 3000), 'the 1 key switches a skill on');
     const stats = await page.evaluate(() => Module.bsFrameStats());
     const f = (s) => `p50 ${s.p50.toFixed(1)}, p90 ${s.p90.toFixed(1)}, p99 ${s.p99.toFixed(1)}, max ${s.max.toFixed(1)} ms`;
     console.log(`frames in the battle: ${stats.work.count}; work per frame ${f(stats.work)}; between frames ${f(stats.interval)}`);

@@ -1,7 +1,5 @@
 #include "game/state/save_file_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,26 +13,6 @@
 namespace {
 
 std::string ErrorText(int err) { return std::strerror(err); }
-
-// Moves `from` to `to` unless `to` exists. errno is EEXIST when it does.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // File systems without RENAME_NOREPLACE: a hard link also refuses an existing name.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
-#else
-  // The browser's file system has neither; only this page uses it, so a look first cannot race.
-  struct stat st {};
-  if (::lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
-#endif
-}
 
 }  // namespace
 
@@ -68,7 +46,7 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
   int moveErr = 0;
   for (int n = 1; n < 10000; ++n) {
     const std::string aside = path_ + ".unreadable-" + std::to_string(n);
-    if (RenameNoReplace(path_, aside)) {
+    if (engine::RenameNoReplace(path_, aside)) {
       result.setAsidePath = aside;
       break;
     }
