@@ -111,8 +111,9 @@ async function main() {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    // Root in CI needs --no-sandbox; WebGL runs on SwiftShader without a GPU.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+    // Root in CI needs --no-sandbox, a container's small /dev/shm the other; WebGL runs on
+    // SwiftShader without a GPU.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
   });
   try {
     const page = await browser.newPage();
