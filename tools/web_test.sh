@@ -13,5 +13,4 @@ if ! cmp -s "$ROOT/tests/web/package-lock.json" "$RUN/package-lock.json" || [[ !
 fi
 # Node finds puppeteer-core beside the script.
 cp "$ROOT/tests/web/browser_test.mjs" "$RUN/"
-if [[ -n "${1:-}" ]]; then mkdir -p "$1"; fi
 node "$RUN/browser_test.mjs" "$ROOT/build/web" "${1:-}"

@@ -14,6 +14,7 @@ import puppeteer from 'puppeteer-core';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
+if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 const chromium = process.env.BS_CHROMIUM || '/usr/bin/chromium';
 // How long the finger is held in the battle; longer runs give steadier frame figures.
 const holdSteps = Math.max(1, Math.round((Number(process.env.BS_WEB_HOLD_SECONDS) || 3) / 0.15));
