@@ -76,7 +76,7 @@ class DayCoinRewardText : public engine::Behaviour {
   engine::Label* dayText = nullptr;
   long long displayReward = 0;
   std::string displayLetter;
-  void Start() override { dayText = gameObject().GetComponent<engine::Label>(); }
+  void Start() override { dayText = gameObject().template GetComponent<engine::Label>(); }
   void Update() override;
 };
 using Day1RewardText = DayCoinRewardText<1>;

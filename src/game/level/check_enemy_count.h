@@ -55,7 +55,7 @@ template <int kEntry>
 class EnemyDCount : public engine::Behaviour {
  public:
   engine::Label* enemyType = nullptr;
-  void Start() override { enemyType = gameObject().GetComponent<engine::Label>(); }
+  void Start() override { enemyType = gameObject().template GetComponent<engine::Label>(); }
   void Update() override {
     if (enemyType)
       enemyType->SetText(std::to_string(CensusKills(kEntry)) + "/" + std::to_string(CheckEnemyCount::Target(kEntry)));

@@ -17,10 +17,7 @@ class LevelNumberText : public engine::Behaviour {
   // `level1Text` … `level8Text`: the text widget on this object.
   engine::Label* levelNText = nullptr;
 
-  void Start() override {
-    engine::GameObject& self = gameObject();
-    levelNText = self.GetComponent<engine::Label>();
-  }
+  void Start() override { levelNText = gameObject().template GetComponent<engine::Label>(); }
   void Update() override {
     if (levelNText) levelNText->SetText(std::to_string(LevelDisplayNumber(Slot)));
   }

@@ -42,8 +42,7 @@ void UpgradeSkill(engine::Engine& engine, PrKind k, float baseCost) {
 
 template <PrKind K>
 void UpgradeCostPr<K>::Start() {
-  engine::GameObject& self = gameObject();
-  upgradeCostText = self.GetComponent<engine::Label>();
+  upgradeCostText = gameObject().template GetComponent<engine::Label>();
 }
 
 template <PrKind K>
@@ -74,8 +73,7 @@ void UpgradeCostPr<K>::Update() {
 
 template <PrKind K>
 void MinMaxPr<K>::Start() {
-  engine::GameObject& self = gameObject();
-  minMaxText = self.GetComponent<engine::Label>();
+  minMaxText = gameObject().template GetComponent<engine::Label>();
   if (minMaxText) minMaxText->SetText(Text());
 }
 
