@@ -45,10 +45,12 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-let failed = false;
+let passed = 0;
+let failed = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failed = true;
+  if (ok) passed += 1;
+  else failed += 1;
   return ok;
 }
 
@@ -225,7 +227,10 @@ async function main() {
 }
 
 main().then(
-  () => process.exit(failed ? 1 : 0),
+  () => {
+    console.log(`browser: ${passed} passed, ${failed} failed`);
+    process.exit(failed ? 1 : 0);
+  },
   (err) => {
     console.error(err);
     process.exit(1);
