@@ -88,11 +88,12 @@ class BossFrame : public engine::Behaviour {
   void Phase(std::string_view phase);
   // Moves the boss towards `target` by at most `step` in the plane, at depth 0; true on arrival.
   bool StepTowards(const engine::GameObject& target, float step);
+  // Logs the health (`boss_health`): now, or only when it crosses half or a quarter.
+  void ReportHealth();
+  void ReportHealthIfCrossed();
 
  private:
   void Damage(int damage);
-  void ReportHealthIfCrossed();
-  void ReportHealth();
   void StartPoison();
   int DamageDraw();
   engine::Sequence BlinkSequence();

@@ -61,6 +61,8 @@ static_assert(SeenTagsDistinct());
 constexpr std::array<std::string_view, 3> kFanBubbles{tags::kLightningBubble, tags::kOrangeEnemy, tags::kPinkEnemy};
 
 bool IsTarget(std::string_view tag) {
+  // Boss 02's clouds chase the ship until they are shot down.
+  if (tag == tags::kBossPoisonCloud) return true;
   return std::find(tags::kEnemyAndBossTags.begin(), tags::kEnemyAndBossTags.end(), tag) != tags::kEnemyAndBossTags.end();
 }
 

@@ -71,7 +71,7 @@ TEST_F(PracticeEntry, AWonPracticeRunEndsInOrderAndLeavesTheSaveUntouched) {
   ASSERT_TRUE(std::filesystem::exists(save));
   const std::string before = Read(save);
 
-  ASSERT_EQ(PlayGame("--boss 1 --autoplay --invulnerable --seed 3 --frames 2400" + Data()).status, 0);
+  ASSERT_EQ(PlayGame("--boss 1 --autoplay --invulnerable --seed 3 --frames 4800" + Data()).status, 0);
   const std::string events = Read(dir + "/run.jsonl");
   std::size_t at = 0;
   for (const char* event : {"boss_spawned", "boss_defeated", "boss_removed", "level_won"}) {

@@ -1,0 +1,157 @@
+#include "game/bosses/boss02/game_boss02_script.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss02/poison_cloud_sc.h"
+#include "game/bosses/boss02/shoot_towards_player.h"
+#include "game/bosses/boss_effects.h"
+#include "game/state/tags.h"
+
+bool GameBoss02Script::CloudDue(const SalvoCloud& c, float currentHealth, float maxHealth) {
+  if (c.divisor == 0) return currentHealth >= 0;
+  if (c.singlePrecision) return currentHealth < maxHealth / static_cast<float>(c.divisor);
+  return static_cast<double>(currentHealth) < static_cast<double>(maxHealth) / c.divisor;
+}
+
+void GameBoss02Script::StartAttacks() { cloudSequence_ = StartSequence(StartPoisonCloudAttack()); }
+
+engine::Sequence GameBoss02Script::StartPoisonCloudAttack() {
+  while (true) {
+    co_await engine::Wait(kSalvoSeconds);
+    if (!gameBossDestroyed) PoisonCloudSalvo();
+  }
+}
+
+void GameBoss02Script::PoisonCloudSalvo() {
+  Phase("poison_cloud_salvo");
+  // Each test on the health at this moment; every cloud whose test holds comes.
+  for (const SalvoCloud& c : kSalvo)
+    if (CloudDue(c, currentHealth, maxHealth)) InstantiatePoisonCloud(poisonCloud, c.offset.x, c.offset.y);
+}
+
+void GameBoss02Script::InstantiatePoisonCloud(const engine::Template& cloud, float xPos, float yPos) {
+  if (!cloud.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine().Spawn(cloud, {p.x + xPos, p.y + yPos, 0});
+}
+
+void GameBoss02Script::ColourOn() { neonSequence_ = StartSequence(NeonVolleys()); }
+
+// One pass of the loop is one volley; the last one hands the patrol back for the rest.
+engine::Sequence GameBoss02Script::NeonVolleys() {
+  Phase("neon_attack");
+  while (true) {
+    callJust1Time = true;
+    SetActive(neonFlash, true);
+    NeonAttack(neonAttack, kShotLeft.x, kShotLeft.y);
+    NeonAttack(neonAttack, kShotRight.x, kShotRight.y);
+    co_await engine::Wait(kFlashSeconds);
+    SetActive(neonFlash, false);
+    if (timeToDeployNeonAttack < kLastVolley) {
+      timeToDeployNeonAttack += 1;
+      co_await engine::Wait(kVolleyGapSeconds);
+      continue;
+    }
+    startNeonAttack = false;
+    startMovement = true;
+    timeToDeployNeonAttack = 0;
+    Phase("neon_rest");
+    co_await engine::Wait(kNeonRestSeconds);
+    callJust1Time = false;
+    startNeonAttack = true;
+    startMovement = false;
+    co_return;
+  }
+}
+
+void GameBoss02Script::NeonAttack(const engine::Template& name, float xpos, float ypos) {
+  if (!name.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine().Spawn(name, {p.x + xpos, p.y + ypos, 0});
+}
+
+void GameBoss02Script::StopAttacks() {
+  StopSequence(cloudSequence_);
+  StopSequence(neonSequence_);
+}
+
+namespace {
+
+constexpr float kBodyRadius = 1.7f;
+
+// A toxic hexagon, dark violet with a sickly green core.
+engine::Shape Hull() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Polygon);
+  s.sides = 6;
+  s.fill = {70, 30, 110, 255};
+  s.radialGradient = true;
+  s.centerColor = {150, 255, 110, 255};
+  s.outlineWidth = 0.035f;
+  s.outline = {190, 255, 150, 255};
+  s.glow = 0.18f;
+  s.glowColor = {110, 255, 90, 110};
+  s.highlight = 0.3f;
+  return s;
+}
+
+engine::Shape Vent() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
+  s.fill = {30, 60, 20, 255};
+  s.radialGradient = true;
+  s.centerColor = {200, 255, 120, 255};
+  s.outlineWidth = 0.12f;
+  s.outline = {90, 40, 130, 255};
+  return s;
+}
+
+engine::Shape Spikes() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 6;
+  s.innerRatio = 0.78f;
+  s.fill = {120, 200, 80, 255};
+  s.radialGradient = true;
+  s.centerColor = {40, 20, 60, 255};
+  return s;
+}
+
+engine::Shape NeonGlow() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
+  s.fill = {140, 255, 230, 255};
+  s.thickness = 0.08f;
+  s.glow = 0.5f;
+  s.glowColor = {80, 255, 210, 170};
+  return s;
+}
+
+}  // namespace
+
+engine::Template GameBoss02Template() {
+  return {"GameBoss02", [](engine::GameObject& o) {
+            o.tag = std::string(tags::kGameBoss01);
+            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
+                                           engine::Color{255, 255, 255, 255}, 10);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
+                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            GameBoss02Script& boss = o.AddComponent<GameBoss02Script>();
+            engine::GameObject& crown = o.AddChild("bossSpikes");
+            crown.AddComponent<engine::Sprite>(Spikes(), engine::Vec2{2.5f * kBodyRadius, 2.5f * kBodyRadius},
+                                               engine::Color{255, 255, 255, 255}, 9);
+            // Two vents low on the body, where the aimed shots leave.
+            for (float x : {-0.55f, 0.55f}) {
+              engine::GameObject& vent = o.AddChild("bossVent");
+              vent.SetLocalPosition({x * kBodyRadius, -0.35f * kBodyRadius});
+              vent.AddComponent<engine::Sprite>(Vent(), engine::Vec2{0.75f, 0.75f}, engine::Color{255, 255, 255, 255},
+                                                11);
+            }
+            engine::GameObject& glow = o.AddChild("neonFlash");
+            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
+                                              engine::Color{255, 255, 255, 255}, 11);
+            glow.SetActive(false);
+            boss.neonFlash = glow.GetHandle();
+            boss.poisonCloud = PoisonCloudTemplate();
+            boss.neonAttack = AimedShotTemplate();
+            BuildBossFrameParts(o, boss, kBodyRadius);
+          }};
+}

@@ -1,0 +1,44 @@
+#include "game/bosses/boss02/shoot_towards_player.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss02/game_boss02_script.h"
+#include "game/state/tags.h"
+
+void ShootTowardsPlayer::Start() {
+  body = gameObject().GetComponent<engine::Rigidbody>();
+  engine::GameObject* ship = engine().Find(names::kPlayer);
+  if (ship) playerPos = ship->GetHandle();
+  // Without a ship (the boss fights on behind the lose screen) the shot goes straight down.
+  engine::Vec2 d = ship ? (ship->Position().XY() - gameObject().Position().XY()).Normalized() : engine::Vec2{};
+  if (d == engine::Vec2{}) d = {0, -1};
+  // The picture points down at 0°; a ship level with the shot gives a quarter turn.
+  angle = d.y != 0 ? std::atan(d.x / d.y) * 180 / 3.1415927f : (d.x > 0 ? 90.0f : -90.0f);
+  adjustedAngle = -angle;
+  gameObject().SetEuler({0, 0, adjustedAngle});
+  if (body) body->SetVelocity(d * kSpeed);
+  engine().Destroy(gameObject(), kLifeSeconds);
+}
+
+void ShootTowardsPlayer::Update() {
+  if (GameBoss02Script::Defeated()) engine().Destroy(gameObject());
+}
+
+engine::Template AimedShotTemplate() {
+  return {"neonAttack", [](engine::GameObject& o) {
+            o.tag = std::string(tags::kNeonProjectile);
+            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
+            s.fill = {60, 255, 200, 255};
+            s.radialGradient = true;
+            s.centerColor = {235, 255, 250, 255};
+            s.glow = 0.6f;
+            s.glowColor = {40, 255, 190, 150};
+            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.3f, 1.0f}, engine::Color{255, 255, 255, 255}, 13);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.22f, 0.9f});
+            o.AddComponent<engine::Rigidbody>();
+            o.AddComponent<ShootTowardsPlayer>();
+          }};
+}

@@ -1,0 +1,137 @@
+#include "game/bosses/boss03/game_boss03_bomb_attack.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/bosses/boss03/game_boss03_script.h"
+#include "game/state/field_layout.h"
+#include "game/state/tags.h"
+
+void GameBoss03BombAttack::Start() {
+  body = gameObject().GetComponent<engine::Rigidbody>();
+  StartSequence(ReleaseTimer());
+  if (engine::GameObject* ship = engine().Find(names::kPlayer)) player = ship->GetHandle();
+  if (engine::GameObject* point = engine().Find(names::kBombReleasePoint)) bombRealesePoint = point->GetHandle();
+  renderer = engine::GameObject::HandleOf(gameObject().GetComponent<engine::Sprite>());
+}
+
+engine::Sequence GameBoss03BombAttack::ReleaseTimer() {
+  co_await engine::Wait(kReleaseSeconds);
+  releaseBombFromBombPoint = true;
+  if (body) body->SetVelocity({0, -kFallSpeed});
+}
+
+void GameBoss03BombAttack::Update() {
+  // The rest of this frame's step still runs.
+  if (GameBoss03Script::Defeated()) engine().Destroy(gameObject());
+  if (!releaseBombFromBombPoint) {
+    if (const engine::GameObject* point = bombRealesePoint.Get()) {
+      const engine::Vec3 at = gameObject().Position(), to = point->Position();
+      const engine::Vec3 d = to - at;
+      const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+      gameObject().SetPosition(length <= kStickStep ? to : at + d * (kStickStep / length));
+    }
+  }
+  // Without a ship (the boss fights on behind the lose screen) it goes off below the screen.
+  const engine::GameObject* ship = player.Get();
+  const float shipY = ship ? ship->Position().y : field::kBottomEdgeY;
+  if (shipY > gameObject().Position().y && !bombColliderOnOff) {
+    bombColliderOnOff = true;
+    if (engine::Sprite* picture = renderer.Get()) picture->enabled = false;
+    if (engine::GameObject* blast = bombExplosion.Get()) blast->SetActive(true);
+    engine().Destroy(gameObject(), kExplosionSeconds);
+  }
+}
+
+namespace {
+
+constexpr float kBombRadius = 0.45f;
+constexpr float kBlastRadius = 1.2f;
+
+// The fuse's glow flickers; scaled time, so it stands still in a pause.
+class FuseGlow : public engine::Behaviour {
+ public:
+  void Update() override {
+    age_ += engine().time.deltaTime;
+    const float s = 0.8f + 0.35f * std::abs(std::sin(age_ * 14));
+    gameObject().SetLocalScale({s, s, 1});
+  }
+
+ private:
+  float age_ = 0;
+};
+
+// The blast swells over its 0.6 s.
+class BlastGrowth : public engine::Behaviour {
+ public:
+  void Update() override {
+    age_ += engine().time.deltaTime;
+    const float s = 0.6f + 0.7f * std::min(1.0f, age_ / static_cast<float>(GameBoss03BombAttack::kExplosionSeconds));
+    gameObject().SetLocalScale({s, s, 1});
+  }
+
+ private:
+  float age_ = 0;
+};
+
+engine::Shape Shell() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
+  s.fill = {35, 35, 50, 255};
+  s.radialGradient = true;
+  s.centerColor = {110, 110, 140, 255};
+  s.outlineWidth = 0.07f;
+  s.outline = {255, 90, 60, 255};
+  s.highlight = 0.5f;
+  return s;
+}
+
+engine::Shape Fuse() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 6;
+  s.innerRatio = 0.45f;
+  s.fill = {255, 170, 40, 255};
+  s.radialGradient = true;
+  s.centerColor = {255, 255, 200, 255};
+  s.glow = 0.5f;
+  s.glowColor = {255, 120, 20, 170};
+  return s;
+}
+
+engine::Shape Blast() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 10;
+  s.innerRatio = 0.6f;
+  s.fill = {255, 110, 20, 235};
+  s.radialGradient = true;
+  s.centerColor = {255, 250, 200, 255};
+  s.glow = 0.35f;
+  s.glowColor = {255, 80, 0, 140};
+  return s;
+}
+
+}  // namespace
+
+engine::Template GameBoss03BombTemplate() {
+  return {"GameBoss03Bomb", [](engine::GameObject& o) {
+            o.tag = std::string(tags::kGameBoss03Bomb);
+            o.AddComponent<engine::Sprite>(Shell(), engine::Vec2{2 * kBombRadius, 2 * kBombRadius},
+                                           engine::Color{255, 255, 255, 255}, 12);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kBombRadius, kBombRadius});
+            o.AddComponent<engine::Rigidbody>();
+            GameBoss03BombAttack& attack = o.AddComponent<GameBoss03BombAttack>();
+            engine::GameObject& fuse = o.AddChild("bombFuse");
+            fuse.SetLocalPosition({0.2f, 0.42f});
+            fuse.AddComponent<engine::Sprite>(Fuse(), engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
+            fuse.AddComponent<FuseGlow>();
+            engine::GameObject& blast = o.AddChild("bombExplosion");
+            blast.tag = std::string(tags::kGameBoss03Bomb);
+            blast.AddComponent<engine::Sprite>(Blast(), engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius},
+                                               engine::Color{255, 255, 255, 255}, 14);
+            blast.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
+                                                 engine::Vec2{0.8f * kBlastRadius, 0.8f * kBlastRadius});
+            blast.AddComponent<BlastGrowth>();
+            blast.SetActive(false);
+            attack.bombExplosion = blast.GetHandle();
+          }};
+}

@@ -1,0 +1,218 @@
+#include "game/bosses/boss03/game_boss03_script.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss03/game_boss03_bomb_attack.h"
+#include "game/bosses/boss03/neon_circle_move.h"
+#include "game/bosses/boss_effects.h"
+#include "game/level/health_bar.h"
+#include "game/level/pause_button.h"
+#include "game/state/level_finish_true_false.h"
+#include "game/state/tags.h"
+
+void GameBoss03Script::FindOwnPositionsAndSpawns() {
+  engine::GameObject* centre = engine().Find(names::kCenterPoint);
+  centerPoint = centre ? centre->GetHandle() : Object{};
+}
+
+void GameBoss03Script::StartAttacks() { bombSequence_ = StartSequence(StartBombAttackTimer()); }
+
+engine::Sequence GameBoss03Script::StartBombAttackTimer() {
+  co_await engine::Wait(kFirstBombSeconds);
+  while (true) {
+    Phase("bomb");
+    if (bomb.build) {
+      const engine::Vec3 p = gameObject().Position();
+      engine().Spawn(bomb, {p.x, p.y - kBombBelow, 0});
+    }
+    co_await engine::Wait(kBombSeconds);
+  }
+}
+
+void GameBoss03Script::EveryFrame() {
+  if (!PauseButton::pauseUnPauseGame && !gameBossDestroyed) {
+    // Healed back to half or more: the boss patrols again until it drops below half.
+    if (startNeonAttack && currentHealth >= 0.5f * maxHealth) startMovement = true;
+    if (startHealing && currentHealth < 0.5f * maxHealth && !callHealJust1Time) {
+      callHealJust1Time = true;
+      healSequence_ = StartSequence(StartHealing());
+    }
+  }
+  // Every frame, so heals show at once.
+  if (HealthBar* bar = HealthBar::instance.Get()) bar->SetHealth(currentHealth);
+}
+
+// One pass of the loop is one heal step; after the last the burst rests.
+engine::Sequence GameBoss03Script::StartHealing() {
+  Phase("heal_burst");
+  while (true) {
+    if (gameBossDestroyed) {
+      SetActive(bossHealParticles, false);
+      co_return;
+    }
+    if (maxHealth > currentHealth) {
+      SetActive(bossHealParticles, true);
+      currentHealth += 2 * static_cast<float>(LevelFinishTrueFalse.totalLevelPassCount);
+    }
+    if (currentHealth > maxHealth) {
+      storeHealth = currentHealth - maxHealth;
+      currentHealth = maxHealth;
+    }
+    ReportHealthIfCrossed();
+    co_await engine::Wait(kHealStepSeconds);
+    if (timesHealed <= timesCanHealItself) {
+      timesHealed += 1;
+      continue;
+    }
+    startHealing = false;
+    SetActive(bossHealParticles, false);
+    timesHealed = 0;
+    ReportHealth();
+    Phase("heal_rest");
+    co_await engine::Wait(kHealRestSeconds);
+    startHealing = true;
+    callHealJust1Time = false;
+    co_return;
+  }
+}
+
+void GameBoss03Script::ColourOn() {
+  callJust1Time = true;
+  neonSequence_ = StartSequence(NeonRing());
+}
+
+// One pass of the loop is one volley; the last one hands the patrol back for the rest.
+engine::Sequence GameBoss03Script::NeonRing() {
+  Phase("neon_ring");
+  while (true) {
+    SetActive(neonFlash, true);
+    for (const engine::Template& piece : neonAttackArray) NeonAttack(piece);
+    co_await engine::Wait(kVolleyHalfSeconds);
+    rotationAngle += kTurnDegrees;
+    if (engine::GameObject* centre = centerPoint.Get()) centre->SetEuler({0, 0, static_cast<float>(rotationAngle)});
+    SetActive(neonFlash, false);
+    if (timeToDeployNeonAttack < kLastVolley) {
+      timeToDeployNeonAttack += 1;
+      co_await engine::Wait(kVolleyHalfSeconds);
+      continue;
+    }
+    startNeonAttack = false;
+    startMovement = true;
+    timeToDeployNeonAttack = 0;
+    Phase("neon_rest");
+    co_await engine::Wait(kNeonRestSeconds);
+    startNeonAttack = true;
+    callJust1Time = false;
+    startMovement = false;
+    co_return;
+  }
+}
+
+void GameBoss03Script::NeonAttack(const engine::Template& name) {
+  if (!name.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine().Spawn(name, {p.x, p.y, 0});
+}
+
+void GameBoss03Script::StopAttacks() {
+  StopSequence(bombSequence_);
+  StopSequence(neonSequence_);
+  StopSequence(healSequence_);
+  SetActive(bossHealParticles, false);
+}
+
+namespace {
+
+constexpr float kBodyRadius = 1.7f;
+constexpr float kRingRadius = 2.2f;
+
+// A cog of twelve teeth, steel blue round a molten core.
+engine::Shape Hull() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 12;
+  s.innerRatio = 0.84f;
+  s.fill = {40, 80, 160, 255};
+  s.radialGradient = true;
+  s.centerColor = {150, 200, 255, 255};
+  s.outlineWidth = 0.03f;
+  s.outline = {200, 230, 255, 255};
+  s.glow = 0.15f;
+  s.glowColor = {80, 160, 255, 110};
+  s.highlight = 0.3f;
+  return s;
+}
+
+engine::Shape Core() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
+  s.fill = {255, 120, 30, 255};
+  s.radialGradient = true;
+  s.centerColor = {255, 245, 180, 255};
+  s.outlineWidth = 0.08f;
+  s.outline = {30, 40, 80, 255};
+  s.glow = 0.2f;
+  s.glowColor = {255, 140, 40, 120};
+  return s;
+}
+
+engine::Shape NeonGlow() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
+  s.fill = {120, 220, 255, 255};
+  s.thickness = 0.08f;
+  s.glow = 0.5f;
+  s.glowColor = {60, 190, 255, 170};
+  return s;
+}
+
+engine::Shape HealGlow() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 4;
+  s.innerRatio = 0.3f;
+  s.fill = {120, 255, 140, 200};
+  s.radialGradient = true;
+  s.centerColor = {240, 255, 240, 230};
+  s.glow = 0.3f;
+  s.glowColor = {80, 255, 120, 120};
+  return s;
+}
+
+}  // namespace
+
+engine::Template GameBoss03Template() {
+  return {"GameBoss03", [](engine::GameObject& o) {
+            o.tag = std::string(tags::kGameBoss01);
+            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
+                                           engine::Color{255, 255, 255, 255}, 10);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
+                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            GameBoss03Script& boss = o.AddComponent<GameBoss03Script>();
+            engine::GameObject& core = o.AddChild("bossCore");
+            core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.2f, 1.2f}, engine::Color{255, 255, 255, 255}, 11);
+            engine::GameObject& glow = o.AddChild("neonFlash");
+            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
+                                              engine::Color{255, 255, 255, 255}, 11);
+            glow.SetActive(false);
+            boss.neonFlash = glow.GetHandle();
+            engine::GameObject& heal = o.AddChild("bossHealParticles");
+            heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.4f * kBodyRadius, 2.4f * kBodyRadius},
+                                              engine::Color{255, 255, 255, 255}, 12);
+            heal.SetActive(false);
+            boss.bossHealParticles = heal.GetHandle();
+            o.AddChild(std::string(names::kBombReleasePoint)).SetLocalPosition({0, -GameBoss03Script::kBombBelow});
+            // The ring's points are parts of its centre, so turning the centre turns the ring.
+            engine::GameObject& centre = o.AddChild(std::string(names::kCenterPoint));
+            for (std::size_t i = 0; i < kNeonCirclePoints.size(); ++i) {
+              // Point01 straight below, the others round the ring anticlockwise.
+              const float a = -0.5f * std::numbers::pi_v<float> +
+                              2 * std::numbers::pi_v<float> * static_cast<float>(i) / kNeonCirclePoints.size();
+              centre.AddChild(std::string(kNeonCirclePoints[i]))
+                  .SetLocalPosition({kRingRadius * std::cos(a), kRingRadius * std::sin(a)});
+              boss.neonAttackArray[i] = NeonCircleTemplate(static_cast<int>(i) + 1);
+            }
+            boss.bomb = GameBoss03BombTemplate();
+            BuildBossFrameParts(o, boss, kBodyRadius);
+          }};
+}
