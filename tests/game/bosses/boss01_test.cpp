@@ -18,20 +18,6 @@ namespace {
 class Boss01Test : public BossTest {
  protected:
   GameBoss01Script& Spawn01() { return SpawnBoss<GameBoss01Script>(GameBoss01Script::kTableIndex); }
-
-  template <class T>
-  std::vector<T*> All() const {
-    std::vector<T*> out;
-    for (engine::GameObject* o : engine.Objects())
-      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
-    return out;
-  }
-
-  // Sends the boss below half health, standing on the bottom locator, so the neon attack begins.
-  void StartNeonAttack(GameBoss01Script& boss) {
-    boss.gameObject().SetPosition(engine.Find(names::kGameBossBottomLocator)->Position());
-    boss.currentHealth = 0.5f * boss.maxHealth - 1;
-  }
 };
 
 TEST_F(Boss01Test, AFanOfFiveEveryFiveSecondsIsHeldBackWhileTheNeonAttackHoldsIt) {
@@ -97,7 +83,7 @@ TEST_F(Boss01Test, EachShurikenRidesItsTimeThenAttacksAndReturnsInSixSecondTurns
 
 TEST_F(Boss01Test, ANeonAttackIsTwentyOneVolleysOfFourThenTenSecondsOfPatrolThenAnotherDive) {
   GameBoss01Script& boss = Spawn01();
-  StartNeonAttack(boss);
+  StartHalfHealthAttack(boss);
   std::set<std::uint64_t> arrows;
   std::vector<double> volleys;
   const double start = engine.time.time;
@@ -130,7 +116,7 @@ TEST_F(Boss01Test, EveryAttackObjectRemovesItselfAfterTheDefeatAndNoFurtherDiveF
   ship.SetPosition({0, -7});
   GameBoss01Script& boss = Spawn01();
   Seconds(5.1);  // a fan is out
-  StartNeonAttack(boss);
+  StartHalfHealthAttack(boss);
   Seconds(6.5);  // 21 volleys, now in the rest
   ASSERT_TRUE(boss.startMovement);
   ASSERT_FALSE(All<BlackHoleMove>().empty());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -82,6 +83,21 @@ class BossTest : public ::testing::Test {
     Frames(2);  // two frames always hold a physics step
     if (engine::GameObject* left = probe.Get()) engine.Destroy(*left);
     return probe;
+  }
+
+  // The live objects carrying T, oldest first.
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> out;
+    for (engine::GameObject* o : engine.Objects())
+      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
+    return out;
+  }
+
+  // Sends the boss below half health, standing on the bottom locator, so its half-health attack begins.
+  void StartHalfHealthAttack(BossFrame& boss) {
+    boss.gameObject().SetPosition(engine.Find(names::kGameBossBottomLocator)->Position());
+    boss.currentHealth = 0.5f * boss.maxHealth - 1;
   }
 
   void Frames(int n) {
