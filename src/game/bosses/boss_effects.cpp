@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
+#include "game/state/tags.h"
 
 namespace {
 
@@ -124,4 +126,34 @@ engine::Template BossFinalExplosion() {
             shock.AddComponent<engine::Sprite>(ring, engine::Vec2{4.2f, 4.2f}, engine::Color{255, 255, 255, 255}, 17);
             o.AddComponent<FinalExplosionBloom>();
           }};
+}
+
+engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::Color centre, float glow,
+                           engine::Color glowColor) {
+  engine::Shape s = engine::Shape::Of(kind);
+  s.fill = fill;
+  s.radialGradient = true;
+  s.centerColor = centre;
+  s.glow = glow;
+  s.glowColor = glowColor;
+  return s;
+}
+
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
+  boss.tag = std::string(tags::kGameBoss01);
+  boss.AddComponent<engine::Sprite>(hull, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 10);
+  boss.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.85f * radius, 0.85f * radius});
+}
+
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float radius, engine::Color ring, engine::Color glow) {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
+  s.fill = ring;
+  s.thickness = 0.08f;
+  s.glow = 0.5f;
+  s.glowColor = glow;
+  engine::GameObject& flash = boss.AddChild("neonFlash");
+  flash.AddComponent<engine::Sprite>(s, engine::Vec2{2.6f * radius, 2.6f * radius}, engine::Color{255, 255, 255, 255},
+                                     11);
+  flash.SetActive(false);
+  frame.neonFlash = flash.GetHandle();
 }

@@ -3,7 +3,9 @@
 // the ten small explosions placed on the body, and the final explosion's template.
 
 #include "engine/game_object.h"
+#include "engine/math.h"
 #include "engine/object_template.h"
+#include "engine/sprite.h"
 
 class BossFrame;
 
@@ -13,3 +15,15 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
 
 // The big explosion spawned near the end of a defeat; it grows, fades and removes itself.
 engine::Template BossFinalExplosion();
+
+// The look most boss parts share: a shape shading from `centre` to `fill`, with a halo when
+// `glow` is above 0.
+engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::Color centre, float glow = 0,
+                           engine::Color glowColor = {});
+
+// The body a boss template starts with: tag "gameBoss01", the hull drawn `radius` wide each way
+// and the body collider a little inside it.
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius);
+
+// The boss's neon glow: a hidden ring round the body, wired into `frame`.
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float radius, engine::Color ring, engine::Color glow);

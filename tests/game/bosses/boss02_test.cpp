@@ -30,11 +30,6 @@ float Above(float f) { return std::nextafter(f, std::numeric_limits<float>::infi
 class Boss02Test : public BossTest {
  protected:
   GameBoss02Script& Spawn02() { return SpawnBoss<GameBoss02Script>(GameBoss02Script::kTableIndex); }
-  engine::GameObject& Ship(engine::Vec2 at) {
-    engine::GameObject& ship = engine.CreateObject(std::string(names::kPlayer));
-    ship.SetPosition(at);
-    return ship;
-  }
   // A cloud through its first frame; clouds go once no boss 02 is alive, so one is spawned.
   PoisonCloudSc& Cloud(engine::Vec2 at) {
     if (!GameBoss02Script::instance) Spawn02();

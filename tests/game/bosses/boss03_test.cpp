@@ -18,11 +18,6 @@ namespace {
 class Boss03Test : public BossTest {
  protected:
   GameBoss03Script& Spawn03() { return SpawnBoss<GameBoss03Script>(GameBoss03Script::kTableIndex); }
-  engine::GameObject& Ship(engine::Vec2 at) {
-    engine::GameObject& ship = engine.CreateObject(std::string(names::kPlayer));
-    ship.SetPosition(at);
-    return ship;
-  }
   // Degrees of a piece's flight, anticlockwise from the x axis.
   static float Heading(const NeonCircleMove& piece) {
     const engine::Vec2 v = piece.neonCircle->velocity;

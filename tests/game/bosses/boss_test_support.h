@@ -69,6 +69,13 @@ class BossTest : public ::testing::Test {
     return *o.GetComponent<Script>();
   }
 
+  // The ship, as far as the attacks need it: the object named "player".
+  engine::GameObject& Ship(engine::Vec2 at) {
+    engine::GameObject& ship = engine.CreateObject(std::string(names::kPlayer));
+    ship.SetPosition(at);
+    return ship;
+  }
+
   // A plain object carrying `tag` on the boss; the boss sees it on the next physics step.
   engine::Handle<engine::GameObject> Touch(std::string_view tag) {
     engine::GameObject& o = engine.CreateObject(std::string(tag) + "Probe");

@@ -81,47 +81,28 @@ namespace {
 
 constexpr float kBodyRadius = 1.7f;
 
-// A toxic hexagon, dark violet with a sickly green core.
+// A toxic hexagon, dark violet with a sickly green core, in a crown of green spikes.
 engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Polygon);
+  engine::Shape s = GlowingShape(engine::ShapeKind::Polygon, {70, 30, 110, 255}, {150, 255, 110, 255}, 0.18f,
+                                 {110, 255, 90, 110});
   s.sides = 6;
-  s.fill = {70, 30, 110, 255};
-  s.radialGradient = true;
-  s.centerColor = {150, 255, 110, 255};
   s.outlineWidth = 0.035f;
   s.outline = {190, 255, 150, 255};
-  s.glow = 0.18f;
-  s.glowColor = {110, 255, 90, 110};
   s.highlight = 0.3f;
   return s;
 }
 
 engine::Shape Vent() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {30, 60, 20, 255};
-  s.radialGradient = true;
-  s.centerColor = {200, 255, 120, 255};
+  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {30, 60, 20, 255}, {200, 255, 120, 255});
   s.outlineWidth = 0.12f;
   s.outline = {90, 40, 130, 255};
   return s;
 }
 
 engine::Shape Spikes() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 200, 80, 255}, {40, 20, 60, 255});
   s.sides = 6;
   s.innerRatio = 0.78f;
-  s.fill = {120, 200, 80, 255};
-  s.radialGradient = true;
-  s.centerColor = {40, 20, 60, 255};
-  return s;
-}
-
-engine::Shape NeonGlow() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = {140, 255, 230, 255};
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = {80, 255, 210, 170};
   return s;
 }
 
@@ -129,11 +110,7 @@ engine::Shape NeonGlow() {
 
 engine::Template GameBoss02Template() {
   return {"GameBoss02", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss01);
-            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            BuildBossBody(o, Hull(), kBodyRadius);
             GameBoss02Script& boss = o.AddComponent<GameBoss02Script>();
             engine::GameObject& crown = o.AddChild("bossSpikes");
             crown.AddComponent<engine::Sprite>(Spikes(), engine::Vec2{2.5f * kBodyRadius, 2.5f * kBodyRadius},
@@ -145,11 +122,7 @@ engine::Template GameBoss02Template() {
               vent.AddComponent<engine::Sprite>(Vent(), engine::Vec2{0.75f, 0.75f}, engine::Color{255, 255, 255, 255},
                                                 11);
             }
-            engine::GameObject& glow = o.AddChild("neonFlash");
-            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
-                                              engine::Color{255, 255, 255, 255}, 11);
-            glow.SetActive(false);
-            boss.neonFlash = glow.GetHandle();
+            BuildNeonFlash(o, boss, kBodyRadius, {140, 255, 230, 255}, {80, 255, 210, 170});
             boss.poisonCloud = PoisonCloudTemplate();
             boss.neonAttack = AimedShotTemplate();
             BuildBossFrameParts(o, boss, kBodyRadius);

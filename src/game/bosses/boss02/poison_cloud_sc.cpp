@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss02/game_boss02_script.h"
 #include "game/bosses/boss02/poison_health_bar.h"
+#include "game/bosses/boss_effects.h"
 #include "game/level/pause_button.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -91,25 +92,21 @@ constexpr std::array<Puff, 5> kPuffs{{
     {{0.25f, -0.35f}, 0.9f},
 }};
 
-engine::Shape PuffShape() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {70, 200, 60, 170};
-  s.radialGradient = true;
-  s.centerColor = {190, 255, 150, 220};
-  s.glow = 0.25f;
-  s.glowColor = {90, 255, 80, 70};
-  return s;
-}
-
 }  // namespace
 
 engine::Template PoisonCloudTemplate() {
   return {"poisonCloud", [](engine::GameObject& o) {
             o.tag = std::string(tags::kBossPoisonCloud);
+            // A faint haze as wide as the collider, under the puffs.
+            o.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {60, 170, 50, 60},
+                                                        {150, 255, 120, 110}, 0.2f, {90, 255, 80, 50}),
+                                           engine::Vec2{2 * kCloudRadius, 2 * kCloudRadius},
+                                           engine::Color{255, 255, 255, 255}, 11);
             for (const Puff& p : kPuffs) {
               engine::GameObject& puff = o.AddChild("poisonPuff");
               puff.SetLocalPosition(p.at * kCloudRadius);
-              puff.AddComponent<engine::Sprite>(PuffShape(), engine::Vec2{p.size * kCloudRadius, p.size * kCloudRadius},
+              puff.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {70, 200, 60, 170},
+                                                             {190, 255, 150, 220}, 0.25f, {90, 255, 80, 70}), engine::Vec2{p.size * kCloudRadius, p.size * kCloudRadius},
                                                 engine::Color{255, 255, 255, 255}, 12);
             }
             o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/bosses/boss03/game_boss03_script.h"
+#include "game/bosses/boss_effects.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
@@ -76,37 +77,17 @@ class BlastGrowth : public engine::Behaviour {
 };
 
 engine::Shape Shell() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {35, 35, 50, 255};
-  s.radialGradient = true;
-  s.centerColor = {110, 110, 140, 255};
+  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {35, 35, 50, 255}, {110, 110, 140, 255});
   s.outlineWidth = 0.07f;
   s.outline = {255, 90, 60, 255};
   s.highlight = 0.5f;
   return s;
 }
 
-engine::Shape Fuse() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 6;
-  s.innerRatio = 0.45f;
-  s.fill = {255, 170, 40, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 255, 200, 255};
-  s.glow = 0.5f;
-  s.glowColor = {255, 120, 20, 170};
-  return s;
-}
-
-engine::Shape Blast() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 10;
-  s.innerRatio = 0.6f;
-  s.fill = {255, 110, 20, 235};
-  s.radialGradient = true;
-  s.centerColor = {255, 250, 200, 255};
-  s.glow = 0.35f;
-  s.glowColor = {255, 80, 0, 140};
+engine::Shape Spark(int points, float inner, engine::Color fill, engine::Color centre, float glow, engine::Color halo) {
+  engine::Shape s = GlowingShape(engine::ShapeKind::Star, fill, centre, glow, halo);
+  s.sides = points;
+  s.innerRatio = inner;
   return s;
 }
 
@@ -122,11 +103,13 @@ engine::Template GameBoss03BombTemplate() {
             GameBoss03BombAttack& attack = o.AddComponent<GameBoss03BombAttack>();
             engine::GameObject& fuse = o.AddChild("bombFuse");
             fuse.SetLocalPosition({0.2f, 0.42f});
-            fuse.AddComponent<engine::Sprite>(Fuse(), engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
+            fuse.AddComponent<engine::Sprite>(
+                Spark(6, 0.45f, {255, 170, 40, 255}, {255, 255, 200, 255}, 0.5f, {255, 120, 20, 170}), engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
             fuse.AddComponent<FuseGlow>();
             engine::GameObject& blast = o.AddChild("bombExplosion");
             blast.tag = std::string(tags::kGameBoss03Bomb);
-            blast.AddComponent<engine::Sprite>(Blast(), engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius},
+            blast.AddComponent<engine::Sprite>(
+                Spark(10, 0.6f, {255, 110, 20, 235}, {255, 250, 200, 255}, 0.35f, {255, 80, 0, 140}), engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius},
                                                engine::Color{255, 255, 255, 255}, 14);
             blast.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
                                                  engine::Vec2{0.8f * kBlastRadius, 0.8f * kBlastRadius});

@@ -132,50 +132,29 @@ constexpr float kRingRadius = 2.2f;
 
 // A cog of twelve teeth, steel blue round a molten core.
 engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {40, 80, 160, 255}, {150, 200, 255, 255}, 0.15f,
+                                 {80, 160, 255, 110});
   s.sides = 12;
   s.innerRatio = 0.84f;
-  s.fill = {40, 80, 160, 255};
-  s.radialGradient = true;
-  s.centerColor = {150, 200, 255, 255};
   s.outlineWidth = 0.03f;
   s.outline = {200, 230, 255, 255};
-  s.glow = 0.15f;
-  s.glowColor = {80, 160, 255, 110};
   s.highlight = 0.3f;
   return s;
 }
 
 engine::Shape Core() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {255, 120, 30, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 245, 180, 255};
+  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {255, 120, 30, 255}, {255, 245, 180, 255}, 0.2f,
+                                 {255, 140, 40, 120});
   s.outlineWidth = 0.08f;
   s.outline = {30, 40, 80, 255};
-  s.glow = 0.2f;
-  s.glowColor = {255, 140, 40, 120};
-  return s;
-}
-
-engine::Shape NeonGlow() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = {120, 220, 255, 255};
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = {60, 190, 255, 170};
   return s;
 }
 
 engine::Shape HealGlow() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 200}, {240, 255, 240, 230}, 0.3f,
+                                 {80, 255, 120, 120});
   s.sides = 4;
   s.innerRatio = 0.3f;
-  s.fill = {120, 255, 140, 200};
-  s.radialGradient = true;
-  s.centerColor = {240, 255, 240, 230};
-  s.glow = 0.3f;
-  s.glowColor = {80, 255, 120, 120};
   return s;
 }
 
@@ -183,19 +162,11 @@ engine::Shape HealGlow() {
 
 engine::Template GameBoss03Template() {
   return {"GameBoss03", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss01);
-            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            BuildBossBody(o, Hull(), kBodyRadius);
             GameBoss03Script& boss = o.AddComponent<GameBoss03Script>();
             engine::GameObject& core = o.AddChild("bossCore");
             core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.2f, 1.2f}, engine::Color{255, 255, 255, 255}, 11);
-            engine::GameObject& glow = o.AddChild("neonFlash");
-            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
-                                              engine::Color{255, 255, 255, 255}, 11);
-            glow.SetActive(false);
-            boss.neonFlash = glow.GetHandle();
+            BuildNeonFlash(o, boss, kBodyRadius, {120, 220, 255, 255}, {60, 190, 255, 170});
             engine::GameObject& heal = o.AddChild("bossHealParticles");
             heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.4f * kBodyRadius, 2.4f * kBodyRadius},
                                               engine::Color{255, 255, 255, 255}, 12);
