@@ -166,6 +166,21 @@ TEST_F(Boss03Test, ARingAttackIsElevenVolleysOfSixteenTurningFiveDegreesEachAndK
   EXPECT_EQ(Count("neon_ring"), 2);
 }
 
+TEST_F(Boss03Test, PiecesThatLeaveUpwardsOrSidewaysGoOnceWellOutsideTheField) {
+  GameBoss03Script& boss = Spawn03();
+  StartHalfHealthAttack(boss);
+  Seconds(1.5);
+  ASSERT_FALSE(All<NeonCircleMove>().empty());
+  // Ten units a second: by now the first volleys would be 30 units out.
+  Seconds(3);
+  const float reach = NeonCircleMove::kGoneMargin + 0.2f;  // a frame's flight
+  for (NeonCircleMove* piece : All<NeonCircleMove>()) {
+    const engine::Vec3 p = piece->gameObject().Position();
+    EXPECT_LE(std::abs(p.x), field::kHalfWidth + reach) << p.x << ", " << p.y;
+    EXPECT_LE(p.y, field::kHalfHeight + reach) << p.x << ", " << p.y;
+  }
+}
+
 TEST_F(Boss03Test, AHealThatLiftsTheBossToHalfSendsItBackOnPatrolWhileTheRingGoesOn) {
   LevelFinishTrueFalse.totalLevelPassCount = 40;
   GameBoss03Script& boss = Spawn03();
