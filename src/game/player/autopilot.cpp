@@ -32,6 +32,7 @@ constexpr float kUnknownSpeedRoom = 0.8f;  // extra room around things not yet s
 constexpr float kCloseShot = 4.0f;         // popping a fan bubble nearer than this throws the fan at the ship
 constexpr float kFanBubbleRadius = 0.45f;  // only the smallest bubbles throw fans
 constexpr float kUnsafe = -1e6f;
+constexpr float kBombBlastRadius = 1.0f;  // boss 03's bombs burst this wide at the ship's height
 constexpr float kFreeStep = 2.0f;     // the drag's step per frame
 constexpr float kSpeedProbe = 0.3f;   // a shorter drag tells nothing of the ship's speed
 
@@ -322,6 +323,7 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
       s.lethal = how.cost == 0;
       s.cost = how.cost;
       s.bursts = fanColour && s.radius <= kFanBubbleRadius;
+      if (how.tag == tags::kGameBoss03Bomb) s.radius = std::max(s.radius, kBombBlastRadius);
       if (track.seen < 3) s.radius += kUnknownSpeedRoom;
       seen.push_back(s);
     }

@@ -68,7 +68,7 @@ class BlastGrowth : public engine::Behaviour {
  public:
   void Update() override {
     age_ += engine().time.deltaTime;
-    const float s = 0.6f + 0.7f * std::min(1.0f, age_ / static_cast<float>(GameBoss03BombAttack::kExplosionSeconds));
+    const float s = 0.7f + 0.3f * std::min(1.0f, age_ / static_cast<float>(GameBoss03BombAttack::kExplosionSeconds));
     gameObject().SetLocalScale({s, s, 1});
   }
 
