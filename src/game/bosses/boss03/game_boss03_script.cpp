@@ -151,8 +151,8 @@ engine::Shape Core() {
 }
 
 engine::Shape HealGlow() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 200}, {240, 255, 240, 230}, 0.3f,
-                                 {80, 255, 120, 120});
+  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 110}, {240, 255, 240, 150}, 0.2f,
+                                 {80, 255, 120, 70});
   s.sides = 4;
   s.innerRatio = 0.3f;
   return s;
@@ -168,7 +168,7 @@ engine::Template GameBoss03Template() {
             core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.2f, 1.2f}, engine::Color{255, 255, 255, 255}, 11);
             BuildNeonFlash(o, boss, kBodyRadius, {120, 220, 255, 255}, {60, 190, 255, 170});
             engine::GameObject& heal = o.AddChild("bossHealParticles");
-            heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.4f * kBodyRadius, 2.4f * kBodyRadius},
+            heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.1f * kBodyRadius, 2.1f * kBodyRadius},
                                               engine::Color{255, 255, 255, 255}, 12);
             heal.SetActive(false);
             boss.bossHealParticles = heal.GetHandle();
