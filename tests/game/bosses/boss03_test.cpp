@@ -159,8 +159,8 @@ TEST_F(Boss03Test, ARingAttackIsElevenVolleysOfSixteenTurningFiveDegreesEachAndK
   while (volleys.size() < 12 && engine.time.time - start < 30) watch();
   ASSERT_EQ(firstPieceHeadings.size(), 12u);
   for (std::size_t i = 0; i < firstPieceHeadings.size(); ++i)
-    EXPECT_NEAR(std::remainder(firstPieceHeadings[i] - firstPieceHeadings[0] - 5.0f * static_cast<float>(i), 360.0f),
-                0, 0.05f)
+    EXPECT_NEAR(std::remainder(firstPieceHeadings[i] - firstPieceHeadings[0] - 5.0f * static_cast<float>(i), 360.0f), 0,
+                0.05f)
         << "volley " << i + 1;
   EXPECT_GT(volleys[11] - volleys[10], 10);
   EXPECT_EQ(Count("neon_ring"), 2);

@@ -20,19 +20,20 @@ TEST(BossFights, ThePilotWinsBosses02And03WithTheirPhasesInOrder) {
     std::vector<std::string> inOrder;
   };
   const std::vector<Case> cases{
-      {"1", {"\"boss_spawned\"", "\"poison_cloud_salvo\"", "\"dive\"", "\"neon_attack\"", "\"neon_rest\"",
-             "\"boss_defeated\"", "\"boss_removed\"", "\"level_won\""}},
-      {"2", {"\"boss_spawned\"", "\"bomb\"", "\"dive\"", "\"neon_ring\"", "\"neon_rest\"", "\"boss_defeated\"",
-             "\"boss_removed\"", "\"level_won\""}},
+      {"1",
+       {"\"boss_spawned\"", "\"poison_cloud_salvo\"", "\"dive\"", "\"neon_attack\"", "\"neon_rest\"",
+        "\"boss_defeated\"", "\"boss_removed\"", "\"level_won\""}},
+      {"2",
+       {"\"boss_spawned\"", "\"bomb\"", "\"dive\"", "\"neon_ring\"", "\"neon_rest\"", "\"boss_defeated\"",
+        "\"boss_removed\"", "\"level_won\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("--boss ") + c.boss);
     std::string pattern = (std::filesystem::temp_directory_path() / "bs-fight-XXXXXX").string();
     const std::string dir = mkdtemp(pattern.data());
-    const testsupport::CommandResult r =
-        testsupport::RunCommand("'" BS_GAME_BINARY "' --headless --boss " + std::string(c.boss) +
-                                " --autoplay --invulnerable --seed 3 --frames 4800 --data-dir '" + dir +
-                                "' --events '" + dir + "/run.jsonl'");
+    const testsupport::CommandResult r = testsupport::RunCommand(
+        "'" BS_GAME_BINARY "' --headless --boss " + std::string(c.boss) +
+        " --autoplay --invulnerable --seed 3 --frames 4800 --data-dir '" + dir + "' --events '" + dir + "/run.jsonl'");
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(dir + "/run.jsonl");
     std::stringstream s;

@@ -35,7 +35,8 @@ void PoisonCloudSc::Update() {
     greenPrActiveTimer += dt;
     greenPrDoDmgTimer += dt;
     if (greenPrDoDmgTimer > kPoisonTickSeconds) {
-      currentHealth -= static_cast<float>(engine().random.Range(PlayerStats.playerBlueAttMin, PlayerStats.playerBlueAttMax));
+      currentHealth -=
+          static_cast<float>(engine().random.Range(PlayerStats.playerBlueAttMin, PlayerStats.playerBlueAttMax));
       CheckHealth();
       if (PoisonHealthBar* bar = poisonHealthBar.Get()) bar->SetHealth(currentHealth);
       // From 0 again: the overshoot of the frame is lost.
@@ -95,24 +96,25 @@ constexpr std::array<Puff, 5> kPuffs{{
 }  // namespace
 
 engine::Template PoisonCloudTemplate() {
-  return {"poisonCloud", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kBossPoisonCloud);
-            // A faint haze as wide as the collider, under the puffs.
-            o.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {60, 170, 50, 60},
-                                                        {150, 255, 120, 110}, 0.2f, {90, 255, 80, 50}),
-                                           engine::Vec2{2 * kCloudRadius, 2 * kCloudRadius},
-                                           engine::Color{255, 255, 255, 255}, 11);
-            for (const Puff& p : kPuffs) {
-              engine::GameObject& puff = o.AddChild("poisonPuff");
-              puff.SetLocalPosition(p.at * kCloudRadius);
-              puff.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {70, 200, 60, 170},
-                                                             {190, 255, 150, 220}, 0.25f, {90, 255, 80, 70}), engine::Vec2{p.size * kCloudRadius, p.size * kCloudRadius},
-                                                engine::Color{255, 255, 255, 255}, 12);
-            }
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
-            PoisonCloudSc& cloud = o.AddComponent<PoisonCloudSc>();
-            engine::GameObject& bar = o.AddChild("poisonHealthBar");
-            bar.SetLocalPosition({0, 1.25f * kCloudRadius});
-            cloud.poisonHealthBar = engine::GameObject::HandleOf(&PoisonHealthBar::Build(bar, 1.3f));
-          }};
+  return {
+      "poisonCloud", [](engine::GameObject& o) {
+        o.tag = std::string(tags::kBossPoisonCloud);
+        // A faint haze as wide as the collider, under the puffs.
+        o.AddComponent<engine::Sprite>(
+            GlowingShape(engine::ShapeKind::Circle, {60, 170, 50, 60}, {150, 255, 120, 110}, 0.2f, {90, 255, 80, 50}),
+            engine::Vec2{2 * kCloudRadius, 2 * kCloudRadius}, engine::Color{255, 255, 255, 255}, 11);
+        for (const Puff& p : kPuffs) {
+          engine::GameObject& puff = o.AddChild("poisonPuff");
+          puff.SetLocalPosition(p.at * kCloudRadius);
+          puff.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {70, 200, 60, 170},
+                                                         {190, 255, 150, 220}, 0.25f, {90, 255, 80, 70}),
+                                            engine::Vec2{p.size * kCloudRadius, p.size * kCloudRadius},
+                                            engine::Color{255, 255, 255, 255}, 12);
+        }
+        o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
+        PoisonCloudSc& cloud = o.AddComponent<PoisonCloudSc>();
+        engine::GameObject& bar = o.AddChild("poisonHealthBar");
+        bar.SetLocalPosition({0, 1.25f * kCloudRadius});
+        cloud.poisonHealthBar = engine::GameObject::HandleOf(&PoisonHealthBar::Build(bar, 1.3f));
+      }};
 }

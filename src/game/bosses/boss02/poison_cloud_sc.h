@@ -12,13 +12,13 @@ class PoisonHealthBar;
 
 class PoisonCloudSc : public engine::Behaviour {
  public:
-  static constexpr float kDriftStep = 0.1f;     // units per frame, not scaled by the frame time
+  static constexpr float kDriftStep = 0.1f;  // units per frame, not scaled by the frame time
   static constexpr float kPoisonTickSeconds = 1;
 
   engine::Handle<PoisonHealthBar> poisonHealthBar;
   engine::Handle<engine::GameObject> player;
   float maxHealth = 0, currentHealth = 0;
-  bool just1Time = false;      // the cloud has died
+  bool just1Time = false;  // the cloud has died
   bool activatePoison = false;
   float greenPrDoDmgTimer = 0, greenPrActiveTimer = 0;
 

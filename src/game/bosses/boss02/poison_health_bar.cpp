@@ -35,8 +35,8 @@ PoisonHealthBar& PoisonHealthBar::Build(engine::GameObject& o, float width) {
   engine::GameObject& fillObject = o.AddChild("poisonHealthFill");
   engine::Shape green = engine::Shape::Of(engine::ShapeKind::Box);
   green.fill = {120, 255, 90, 255};
-  engine::Sprite& f =
-      fillObject.AddComponent<engine::Sprite>(green, engine::Vec2{width, kHeight}, engine::Color{255, 255, 255, 255}, 16);
+  engine::Sprite& f = fillObject.AddComponent<engine::Sprite>(green, engine::Vec2{width, kHeight},
+                                                              engine::Color{255, 255, 255, 255}, 16);
   PoisonHealthBar& bar = o.AddComponent<PoisonHealthBar>();
   bar.width_ = width;
   bar.fill = engine::GameObject::HandleOf(&f);

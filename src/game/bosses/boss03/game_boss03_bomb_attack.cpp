@@ -104,13 +104,14 @@ engine::Template GameBoss03BombTemplate() {
             engine::GameObject& fuse = o.AddChild("bombFuse");
             fuse.SetLocalPosition({0.2f, 0.42f});
             fuse.AddComponent<engine::Sprite>(
-                Spark(6, 0.45f, {255, 170, 40, 255}, {255, 255, 200, 255}, 0.5f, {255, 120, 20, 170}), engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
+                Spark(6, 0.45f, {255, 170, 40, 255}, {255, 255, 200, 255}, 0.5f, {255, 120, 20, 170}),
+                engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
             fuse.AddComponent<FuseGlow>();
             engine::GameObject& blast = o.AddChild("bombExplosion");
             blast.tag = std::string(tags::kGameBoss03Bomb);
             blast.AddComponent<engine::Sprite>(
-                Spark(10, 0.6f, {255, 110, 20, 235}, {255, 250, 200, 255}, 0.35f, {255, 80, 0, 140}), engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius},
-                                               engine::Color{255, 255, 255, 255}, 14);
+                Spark(10, 0.6f, {255, 110, 20, 235}, {255, 250, 200, 255}, 0.35f, {255, 80, 0, 140}),
+                engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius}, engine::Color{255, 255, 255, 255}, 14);
             blast.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
                                                  engine::Vec2{0.8f * kBlastRadius, 0.8f * kBlastRadius});
             blast.AddComponent<BlastGrowth>();

@@ -132,8 +132,8 @@ constexpr float kRingRadius = 2.2f;
 
 // A cog of twelve teeth, steel blue round a molten core.
 engine::Shape Hull() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {40, 80, 160, 255}, {150, 200, 255, 255}, 0.15f,
-                                 {80, 160, 255, 110});
+  engine::Shape s =
+      GlowingShape(engine::ShapeKind::Star, {40, 80, 160, 255}, {150, 200, 255, 255}, 0.15f, {80, 160, 255, 110});
   s.sides = 12;
   s.innerRatio = 0.84f;
   s.outlineWidth = 0.03f;
@@ -143,16 +143,16 @@ engine::Shape Hull() {
 }
 
 engine::Shape Core() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {255, 120, 30, 255}, {255, 245, 180, 255}, 0.2f,
-                                 {255, 140, 40, 120});
+  engine::Shape s =
+      GlowingShape(engine::ShapeKind::Circle, {255, 120, 30, 255}, {255, 245, 180, 255}, 0.2f, {255, 140, 40, 120});
   s.outlineWidth = 0.08f;
   s.outline = {30, 40, 80, 255};
   return s;
 }
 
 engine::Shape HealGlow() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 110}, {240, 255, 240, 150}, 0.2f,
-                                 {80, 255, 120, 70});
+  engine::Shape s =
+      GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 110}, {240, 255, 240, 150}, 0.2f, {80, 255, 120, 70});
   s.sides = 4;
   s.innerRatio = 0.3f;
   return s;

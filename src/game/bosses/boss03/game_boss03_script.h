@@ -35,16 +35,16 @@ class GameBoss03Script : public BossFrame {
   GameBoss03Script() : BossFrame(kTableIndex) {}
 
   bool startHealing = true;
-  bool callHealJust1Time = false;  // a burst is running or resting
+  bool callHealJust1Time = false;       // a burst is running or resting
   bool startedFinishedHealing = false;  // kept for the scene; not used
-  float storeHealth = 0;  // what the last heal step put over full health
+  float storeHealth = 0;                // what the last heal step put over full health
   int timesHealed = 0;
   int timesCanHealItself = kTimesCanHealItself;
   Object bossHealParticles;
   engine::Template bomb;
   int timeToDeployNeonAttack = 0;
   int neonCircleMoveSpeed = kNeonCircleMoveSpeed;  // units per second; the pieces read it here
-  int rotationAngle = 0;  // the ring's turn in degrees, kept from one attack to the next
+  int rotationAngle = 0;                           // the ring's turn in degrees, kept from one attack to the next
   std::array<engine::Template, 16> neonAttackArray;
   Object centerPoint;
 
