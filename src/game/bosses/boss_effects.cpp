@@ -108,6 +108,18 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
   frame.finalExplosion = BossFinalExplosion();
 }
 
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
+  s.fill = colour;
+  s.thickness = 0.08f;
+  s.glow = 0.5f;
+  s.glowColor = {colour.r, colour.g, colour.b, 170};
+  engine::GameObject& glow = boss.AddChild("neonFlash");
+  glow.AddComponent<engine::Sprite>(s, engine::Vec2{diameter, diameter}, engine::Color{255, 255, 255, 255}, 11);
+  glow.SetActive(false);
+  frame.neonFlash = glow.GetHandle();
+}
+
 engine::Template BossFinalExplosion() {
   return {"finalExplosion", [](engine::GameObject& o) {
             engine::Shape flash = engine::Shape::Of(engine::ShapeKind::Circle);

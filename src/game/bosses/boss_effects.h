@@ -11,5 +11,8 @@ class BossFrame;
 // into `frame`.
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius);
 
+// A neon glow ring of `colour` as an inactive child "neonFlash" of `boss`, wired into `frame`.
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour);
+
 // The big explosion spawned near the end of a defeat; it grows, fades and removes itself.
 engine::Template BossFinalExplosion();

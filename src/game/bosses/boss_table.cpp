@@ -7,6 +7,7 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss01/game_boss01_script.h"
+#include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/game_boss_placeholder.h"
 #include "game/bosses/numbered_component.h"
@@ -51,5 +52,6 @@ std::vector<engine::Template> GameBossTable() {
                                                  {170, 80, 220, 255}}};
   std::vector<engine::Template> table{GameBoss01Template()};
   for (std::size_t i = 0; i < kHulls.size(); ++i) table.push_back(Placeholder(static_cast<int>(i) + 1, kHulls[i]));
+  table[3] = GameBoss04Template();
   return table;
 }

@@ -127,14 +127,6 @@ engine::Shape Eye() {
   return s;
 }
 
-engine::Shape NeonGlow() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = {255, 120, 240, 255};
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = {255, 80, 230, 170};
-  return s;
-}
 
 }  // namespace
 
@@ -148,11 +140,7 @@ engine::Template GameBoss01Template() {
             GameBoss01Script& boss = o.AddComponent<GameBoss01Script>();
             engine::GameObject& eye = o.AddChild("bossEye");
             eye.AddComponent<engine::Sprite>(Eye(), engine::Vec2{1.1f, 1.1f}, engine::Color{255, 255, 255, 255}, 11);
-            engine::GameObject& glow = o.AddChild("neonFlash");
-            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
-                                              engine::Color{255, 255, 255, 255}, 11);
-            glow.SetActive(false);
-            boss.neonFlash = glow.GetHandle();
+            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{255, 120, 240, 255});
             for (std::size_t i = 0; i < kShurikens.size(); ++i) {
               o.AddChild(std::string(kShurikens[i].marker)).SetLocalPosition(kShurikenSpots[i]);
               boss.shurikens[i] = ShurikenTemplate(static_cast<int>(i) + 1);
