@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
+#include "game/state/tags.h"
 
 namespace {
 
@@ -106,6 +108,12 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
     frame.explosions[i] = e.GetHandle();
   }
   frame.finalExplosion = BossFinalExplosion();
+}
+
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
+  boss.tag = std::string(tags::kGameBoss01);
+  boss.AddComponent<engine::Sprite>(hull, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 10);
+  boss.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.85f * radius, 0.85f * radius});
 }
 
 void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {

@@ -4,12 +4,17 @@
 
 #include "engine/game_object.h"
 #include "engine/object_template.h"
+#include "engine/sprite.h"
 
 class BossFrame;
 
 // Adds the parts as inactive children of `boss`, spread over a body of `radius`, and wires them
 // into `frame`.
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius);
+
+// The body every boss has: the boss tag, its hull drawn `radius` wide either side and a round
+// collider a little inside the hull's edge.
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius);
 
 // A neon glow ring of `colour` as an inactive child "neonFlash" of `boss`, wired into `frame`.
 void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour);

@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss01/game_boss01_script.h"
 #include "game/bosses/boss04/game_boss04_script.h"
+#include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/game_boss_placeholder.h"
 #include "game/bosses/numbered_component.h"
@@ -53,5 +54,6 @@ std::vector<engine::Template> GameBossTable() {
   std::vector<engine::Template> table{GameBoss01Template()};
   for (std::size_t i = 0; i < kHulls.size(); ++i) table.push_back(Placeholder(static_cast<int>(i) + 1, kHulls[i]));
   table[3] = GameBoss04Template();
+  table[4] = GameBoss05Template();
   return table;
 }

@@ -132,11 +132,7 @@ engine::Shape Eye() {
 
 engine::Template GameBoss01Template() {
   return {"GameBoss01", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss01);
-            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            BuildBossBody(o, Hull(), kBodyRadius);
             GameBoss01Script& boss = o.AddComponent<GameBoss01Script>();
             engine::GameObject& eye = o.AddChild("bossEye");
             eye.AddComponent<engine::Sprite>(Eye(), engine::Vec2{1.1f, 1.1f}, engine::Color{255, 255, 255, 255}, 11);

@@ -159,11 +159,7 @@ engine::Shape Core() {
 
 engine::Template GameBoss04Template() {
   return {"GameBoss04", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss01);
-            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            BuildBossBody(o, Hull(), kBodyRadius);
             GameBoss04Script& boss = o.AddComponent<GameBoss04Script>();
             engine::GameObject& core = o.AddChild("bossCore");
             core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.3f, 1.3f}, engine::Color{255, 255, 255, 255}, 11);

@@ -72,16 +72,16 @@ void NeonAttack04Move::OnTriggerEnter(engine::Collider& other) {
 engine::Template NeonAttack04Template(int number) {
   return {number == 1 ? "neonArrowLeft" : "neonArrowRight", [number](engine::GameObject& o) {
             o.tag = std::string(tags::kNeonProjectile);
-            // Drawn pointing down, the way it falls at 0°.
-            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
-            s.points = {{0, -0.5f}, {0.35f, 0.1f}, {0.12f, 0.5f}, {-0.12f, 0.5f}, {-0.35f, 0.1f}};
+            // A bar, the same both ways: the route turns it with its course (down at 0°) and the
+            // dart turns it the other way round.
+            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
             s.fill = {60, 255, 200, 255};
             s.radialGradient = true;
             s.centerColor = {230, 255, 250, 255};
-            s.glow = 0.5f;
+            s.glow = 0.6f;
             s.glowColor = {40, 255, 190, 150};
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.6f, 1.0f}, engine::Color{255, 255, 255, 255}, 13);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.36f, 0.8f});
+            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.3f, 1.1f}, engine::Color{255, 255, 255, 255}, 13);
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.22f, 1.0f});
             o.AddComponent<engine::Rigidbody>();
             AddNumbered<NeonAttack04Of, static_cast<int>(kNeonAttack04Routes.size())>(o, number);
           }};
