@@ -88,6 +88,11 @@ class BossFrame : public engine::Behaviour {
   void Phase(std::string_view phase);
   // Moves the boss towards `target` by at most `step` in the plane, at depth 0; true on arrival.
   bool StepTowards(const engine::GameObject& target, float step);
+  // The half-health attack's rest: the patrol resumes its leg for kNeonRestSeconds, then the
+  // boss dives to the bottom locator again.
+  // Started by the attack's last volley; the defeat stops it.
+  static constexpr double kNeonRestSeconds = 10;
+  void RestThenDiveAgain();
 
  private:
   void Damage(int damage);
@@ -103,11 +108,12 @@ class BossFrame : public engine::Behaviour {
   engine::Sequence DestroyBossAfter();
   engine::Sequence SmallExplosionsPlayNonStop();
   engine::Sequence HealthReports();
+  engine::Sequence NeonRest();
 
   int bossIndex_;
   bool hasHalfHealthAttack_;
   bool diving_ = false;  // logged once per dive
   int healthBand_ = 0;  // 0 at or above half, 1 below half, 2 below a quarter
   double poisonEndsAt_ = 0;
-  engine::SequenceId poisonPeriod_ = 0, poisonTicks_ = 0;
+  engine::SequenceId poisonPeriod_ = 0, poisonTicks_ = 0, neonRest_ = 0;
 };

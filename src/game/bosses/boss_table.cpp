@@ -9,6 +9,7 @@
 #include "game/bosses/boss01/game_boss01_script.h"
 #include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss05/game_boss05_script.h"
+#include "game/bosses/boss07/game_boss07_script.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/game_boss_placeholder.h"
 #include "game/bosses/numbered_component.h"
@@ -55,5 +56,6 @@ std::vector<engine::Template> GameBossTable() {
   for (std::size_t i = 0; i < kHulls.size(); ++i) table.push_back(Placeholder(static_cast<int>(i) + 1, kHulls[i]));
   table[3] = GameBoss04Template();
   table[4] = GameBoss05Template();
+  table[5] = GameBoss07Template();
   return table;
 }

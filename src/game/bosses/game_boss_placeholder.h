@@ -17,10 +17,8 @@ class GameBossPlaceholderScript : public BossFrame {
 
 using GameBoss02Script = GameBossPlaceholderScript<1>;
 using GameBoss03Script = GameBossPlaceholderScript<2>;
-using GameBoss07Script = GameBossPlaceholderScript<5>;
 
 inline const StaticsReset kGameBossPlaceholderReset{[] {
   GameBoss02Script::instance.Reset();
   GameBoss03Script::instance.Reset();
-  GameBoss07Script::instance.Reset();
 }};

@@ -19,13 +19,6 @@ class Boss01Test : public BossTest {
  protected:
   GameBoss01Script& Spawn01() { return SpawnBoss<GameBoss01Script>(GameBoss01Script::kTableIndex); }
 
-  template <class T>
-  std::vector<T*> All() const {
-    std::vector<T*> out;
-    for (engine::GameObject* o : engine.Objects())
-      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
-    return out;
-  }
 
   // Sends the boss below half health, standing on the bottom locator, so the neon attack begins.
   void StartNeonAttack(GameBoss01Script& boss) {

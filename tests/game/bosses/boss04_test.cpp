@@ -30,13 +30,6 @@ class Boss04Test : public BossTest {
     ship.SetPosition(at);
     return ship;
   }
-  template <class T>
-  std::vector<T*> All() const {
-    std::vector<T*> out;
-    for (engine::GameObject* o : engine.Objects())
-      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
-    return out;
-  }
   bool ShieldUp(const GameBoss04Script& boss) const {
     return boss.bossShield && boss.bossShield->activeSelf() && !boss.thisGameBoss04->isEnabled();
   }

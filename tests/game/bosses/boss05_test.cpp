@@ -11,26 +11,14 @@
 #include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss05/neon_attack05_sc.h"
 #include "game/bosses/boss05/spike05_sc.h"
-#include "game/bosses/boss_scene_points.h"
 
 namespace bosstest {
 namespace {
 
-class Boss05Test : public BossTest {
+class Boss05Test : public BossScenePointsTest {
  protected:
-  void SetUp() override {
-    BossTest::SetUp();
-    BuildBossScenePoints(engine);
-  }
   GameBoss05Script& Spawn05(engine::Vec2 at = {0, 12}) {
     return SpawnBoss<GameBoss05Script>(GameBoss05Script::kTableIndex, at);
-  }
-  template <class T>
-  std::vector<T*> All() const {
-    std::vector<T*> out;
-    for (engine::GameObject* o : engine.Objects())
-      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
-    return out;
   }
   int Named(const std::array<std::string_view, 6>& objectNames) const {
     int n = 0;

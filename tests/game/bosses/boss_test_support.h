@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 #include "game/bosses/boss_frame.h"
+#include "game/bosses/boss_scene_points.h"
 #include "game/bosses/boss_table.h"
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
@@ -84,6 +86,15 @@ class BossTest : public ::testing::Test {
     return probe;
   }
 
+  // Every live object carrying a T, in creation order.
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> out;
+    for (engine::GameObject* o : engine.Objects())
+      if (T* t = o->GetComponent<T>(); t && !o->IsDestroying()) out.push_back(t);
+    return out;
+  }
+
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(kFrame);
   }
@@ -103,6 +114,15 @@ class BossTest : public ::testing::Test {
   engine::Engine engine{5};
   engine::RecordingAudioDevice* audio = nullptr;
   engine::Handle<engine::GameObject> handle;
+};
+
+// With the scene's centre point and boss 05's side alerts and their places.
+class BossScenePointsTest : public BossTest {
+ protected:
+  void SetUp() override {
+    BossTest::SetUp();
+    BuildBossScenePoints(engine);
+  }
 };
 
 }  // namespace bosstest

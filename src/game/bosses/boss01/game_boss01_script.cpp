@@ -73,14 +73,8 @@ engine::Sequence GameBoss01Script::NeonVolleys() {
     }
     blackHoleAttOnOff = false;
     SetActive(neonFlash, false);
-    startNeonAttack = false;
-    startMovement = true;
     timeToDeployNeonAttack = 0;
-    Phase("neon_rest");
-    co_await engine::Wait(kNeonRestSeconds);
-    startNeonAttack = true;
-    callJust1Time = false;
-    startMovement = false;
+    RestThenDiveAgain();
     co_return;
   }
 }

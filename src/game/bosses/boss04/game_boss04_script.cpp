@@ -89,14 +89,8 @@ engine::Sequence GameBoss04Script::NeonVolleys() {
       co_await engine::Wait(kVolleyHalfSeconds);
       continue;
     }
-    startNeonAttack = false;
-    startMovement = true;
     timeToDeployNeonAttack = 0;
-    Phase("neon_rest");
-    co_await engine::Wait(kNeonRestSeconds);
-    startNeonAttack = true;
-    callJust1Time = false;
-    startMovement = false;
+    RestThenDiveAgain();
     co_return;
   }
 }

@@ -22,7 +22,6 @@ class GameBoss04Script : public BossFrame {
   static constexpr float kShieldFollowStep = 0.3f;
   static constexpr int kLastVolley = 20;  // volleys 0 … 20: 21 in one attack
   static constexpr double kVolleyHalfSeconds = 0.15;
-  static constexpr double kNeonRestSeconds = 10;
   static constexpr float kArrowsBelow = 2;
 
   GameBoss04Script() : BossFrame(kTableIndex) {}
