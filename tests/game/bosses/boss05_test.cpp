@@ -109,6 +109,18 @@ TEST_F(Boss05Test, ABundleFallsAndSwingsItsLinesThreeDegreesAPhysicsStep) {
   EXPECT_EQ(seen, expected);
   EXPECT_FLOAT_EQ(swing.neonLine02->localEuler().z, -swing.neonLine01->localEuler().z);
   EXPECT_EQ(swing.body->velocity, NeonAttack05Sc::kVelocity);
+  // It really falls, lines and all, and goes at the bottom edge.
+  const float y = bundle.Position().y;
+  Seconds(0.5);
+  EXPECT_NEAR(bundle.Position().y, y - 7.5f, 0.35f);
+  EXPECT_NEAR(swing.neonLine01->Position().y, bundle.Position().y, 1e-4);
+  engine.CreateObject("bottom").tag = std::string(tags::kBottomEnemyTeleportUp);
+  engine::GameObject& edge = *engine.Find("bottom");
+  edge.SetPosition({0, bundle.Position().y - 1.5f});
+  edge.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{20, 0.5f});
+  const engine::Handle<engine::GameObject> h = bundle.GetHandle();
+  Seconds(0.2);
+  EXPECT_FALSE(h);
 }
 
 TEST_F(Boss05Test, ALightningSeriesIsFiveSalvoesAtTheCentreThenEightSecondsOfPatrol) {

@@ -40,6 +40,9 @@ void NeonAttack05Sc::OnTriggerEnter(engine::Collider& other) {
 
 engine::Template NeonLines05Template() {
   return {"neonLines", [](engine::GameObject& o) {
+            // Its own collider carries it along its velocity and meets the bottom edge; the lines'
+            // colliders are the lethal ones.
+            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.8f, 1.3f});
             o.AddComponent<engine::Rigidbody>();
             NeonAttack05Sc& bundle = o.AddComponent<NeonAttack05Sc>();
             engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
