@@ -105,6 +105,7 @@ void BossFrame::BossMovementInTheScene() {
     moveSpeed = 0;
     SetActive(neonFlash, false);
   }
+  BeforeLegs();
   if (startMovement) {
     for (const Leg& leg : kLegs) {
       if (!(this->*leg.flag)) continue;

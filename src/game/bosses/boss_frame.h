@@ -75,6 +75,8 @@ class BossFrame : public engine::Behaviour {
   virtual void FindOwnPositionsAndSpawns() {}
   // Before the first frame, after the common steps: start the boss's attack sequences.
   virtual void StartAttacks() {}
+  // Inside the patrol's frame, after the pause test and the defeat step, before the legs.
+  virtual void BeforeLegs() {}
   // Every frame, after the patrol.
   virtual void EveryFrame() {}
   // The half-health attack, started on arrival at the bottom locator; it sets callJust1Time.

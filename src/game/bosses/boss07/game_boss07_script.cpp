@@ -8,7 +8,6 @@
 #include "game/bosses/boss07/mine07_sc.h"
 #include "game/bosses/boss07/neon_line07.h"
 #include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -47,12 +46,8 @@ void GameBoss07Script::MineAttack() {
   }
 }
 
-void GameBoss07Script::EveryFrame() {
-  // Part of the patrol's frame, which a pause skips.
-  if (!PauseButton::pauseUnPauseGame) CancelWave();
-}
-
-void GameBoss07Script::CancelWave() {
+// The cancel wave, inside the patrol's frame (which a pause skips).
+void GameBoss07Script::BeforeLegs() {
   if (!(PlayerStats.prGreenShoot || PlayerStats.prRedShoot) || cancekWaveTrueFalse) return;
   Play(animatorLeft07, kLeftWingCancelWave);
   Play(animatorRight07, kRightWingCancelWave);

@@ -53,14 +53,13 @@ class GameBoss07Script : public BossFrame {
 
  protected:
   void StartAttacks() override;
-  void EveryFrame() override;
+  void BeforeLegs() override;
   void ColourOn() override;
   void StopAttacks() override;
 
  private:
   engine::Sequence StartMineAttack();
   void MineAttack();
-  void CancelWave();
   void Glows(bool on);
   engine::Sequence NeonPulses();
 
