@@ -167,8 +167,11 @@ void GameBoss05Script::InstantiateLightningAttack(const engine::Template& t, int
   const engine::Vec3 p = gameObject().Position();
   engine::GameObject& o = engine().Spawn(t, {p.x, p.y, 0}, {0, 0, static_cast<float>(turn)});
   o.name = std::string(name);
-  const auto i = static_cast<std::size_t>(name.back() - '1');
-  (&t == &redLine ? redLines : lightnings).at(i) = o.GetHandle();
+  // Kept under its place in the salvo: RedLine01 … 06 or Lightning01 … 06.
+  for (std::size_t i = 0; i < names::kRedLines.size(); ++i) {
+    if (name == names::kRedLines[i]) redLines[i] = o.GetHandle();
+    if (name == names::kLightningStrikes[i]) lightnings[i] = o.GetHandle();
+  }
 }
 
 namespace {
