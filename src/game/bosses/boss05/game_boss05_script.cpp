@@ -194,9 +194,10 @@ engine::Shape Hull() {
   return s;
 }
 
-engine::Shape Pod() {
+// A pod pointing out on `side` (1 right, -1 left), drawn so rather than turned.
+engine::Shape Pod(float side) {
   engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
-  s.points = {{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.2f, 0}};
+  s.points = {{0, 0.5f}, {0.5f * side, 0}, {0, -0.5f}, {-0.2f * side, 0}};
   s.fill = {230, 40, 60, 255};
   s.radialGradient = true;
   s.centerColor = {255, 190, 190, 255};
@@ -214,8 +215,7 @@ engine::Template GameBoss05Template() {
             for (float side : {-1.0f, 1.0f}) {
               engine::GameObject& pod = o.AddChild(side < 0 ? "leftPod" : "rightPod");
               pod.SetLocalPosition({side * 1.55f, 0});
-              pod.SetLocalEuler({0, side < 0 ? 180.0f : 0.0f, 0});
-              pod.AddComponent<engine::Sprite>(Pod(), engine::Vec2{1.0f, 1.0f}, engine::Color{255, 255, 255, 255}, 11);
+              pod.AddComponent<engine::Sprite>(Pod(side), engine::Vec2{1.0f, 1.0f}, engine::Color{255, 255, 255, 255}, 11);
             }
             // Wired into its own glow rather than the frame's, which the defeat would hide.
             BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{190, 110, 255, 255});

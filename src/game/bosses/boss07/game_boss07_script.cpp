@@ -131,10 +131,13 @@ engine::Shape Hull() {
   return s;
 }
 
-engine::Shape Wing(engine::Color fill, bool outlineOnly) {
+// The left wing (side -1), drawn from the body out; the right one is its mirror, drawn so rather
+// than turned, so every picture of it (the game info page's too) shows it the right way round.
+engine::Shape Wing(engine::Color fill, bool outlineOnly, float side) {
   engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
-  // The left wing, drawn from the body out; the right one is its mirror.
-  s.points = {{0.5f, 0.25f}, {-0.1f, 0.5f}, {-0.5f, 0.35f}, {-0.3f, -0.1f}, {-0.5f, -0.5f}, {0.5f, -0.2f}};
+  for (engine::Vec2 p : {engine::Vec2{0.5f, 0.25f}, {-0.1f, 0.5f}, {-0.5f, 0.35f}, {-0.3f, -0.1f}, {-0.5f, -0.5f},
+                         {0.5f, -0.2f}})
+    s.points.push_back({-side * p.x, p.y});
   s.fill = outlineOnly ? engine::Color{fill.r, fill.g, fill.b, 0} : fill;
   s.radialGradient = !outlineOnly;
   s.centerColor = {120, 220, 200, 255};
@@ -162,13 +165,13 @@ engine::Template GameBoss07Template() {
               const bool left = side < 0;
               engine::GameObject& wing = o.AddChild(left ? "leftWing07" : "rightWing07");
               wing.SetLocalPosition({static_cast<float>(side) * 2.1f, 0.1f});
-              wing.SetLocalEuler({0, left ? 0.0f : 180.0f, 0});
-              wing.AddComponent<engine::Sprite>(Wing({30, 90, 100, 255}, false), engine::Vec2{2.4f, 1.8f},
+              const auto f = static_cast<float>(side);
+              wing.AddComponent<engine::Sprite>(Wing({30, 90, 100, 255}, false, f), engine::Vec2{2.4f, 1.8f},
                                                 engine::Color{255, 255, 255, 255}, 9);
               engine::Animator& flap = WingFlap(wing, left ? kLeftWingCancelWave : kRightWingCancelWave);
               (left ? boss.animatorLeft07 : boss.animatorRight07) = engine::GameObject::HandleOf(&flap);
               engine::GameObject& glow = wing.AddChild(left ? "neonFlashLeftWing" : "neonFlashRightWing");
-              glow.AddComponent<engine::Sprite>(Wing(kNeon, true), engine::Vec2{2.6f, 2.0f},
+              glow.AddComponent<engine::Sprite>(Wing(kNeon, true, f), engine::Vec2{2.6f, 2.0f},
                                                 engine::Color{255, 255, 255, 255}, 11);
               glow.SetActive(false);
               (left ? boss.neonFlashLeftWing : boss.neonFlashRightWing) = glow.GetHandle();
