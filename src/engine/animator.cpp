@@ -63,6 +63,10 @@ void Animator::Apply(float t) {
   const Vec3 s = o.localScale();
   o.SetLocalScale({scale, scale, s.z});
   SetAlpha(o, alpha);
+  if (!st.moves) return;
+  o.SetLocalPosition(st.fromPosition + (st.toPosition - st.fromPosition) * t);
+  const Vec3 e = o.localEuler();
+  o.SetLocalEuler({e.x, e.y, st.fromDegrees + (st.toDegrees - st.fromDegrees) * t});
 }
 
 }  // namespace engine

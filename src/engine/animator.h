@@ -1,11 +1,13 @@
 #pragma once
-// Plays named animation states on its object: fades and scales over a duration.
+// Plays named animation states on its object: fades and scales over a duration, and, for states
+// that move, carries the object along a straight stretch and turns it.
 // Unknown state names do nothing.
 
 #include <map>
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ struct AnimationState {
   float fromScale = 1, toScale = 1;
   bool loop = false;
   bool useUnscaledTime = false;
+  // A moving state sets the local position and the turn in the view plane (degrees) as it plays.
+  bool moves = false;
+  Vec3 fromPosition{}, toPosition{};
+  float fromDegrees = 0, toDegrees = 0;
 };
 
 class Animator : public Behaviour {

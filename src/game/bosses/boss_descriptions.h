@@ -15,7 +15,7 @@ inline constexpr std::array<GameBossDescription, 6> kGameBossDescriptions{{
     {"Game boss 02", "Spreads poison clouds and fires neon shots aimed at you."},
     {"Game boss 03", "Drops bombs, heals itself and closes a neon ring around you."},
     {"Game boss 04", "Raises a shield, fires special attack fans and zig-zag neon arrows."},
-    {"Game boss 05", "Grows side spikes, flashes neon lines and fires lightning rays."},
+    {"Game boss 05", "Shoots spikes from the sides, swings neon lines and fires lightning."},
     {"Game boss 07", "Lays mine fields, sends cancel waves and sweeps a neon line."},
 }};
 

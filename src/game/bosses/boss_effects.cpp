@@ -110,6 +110,24 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
   frame.finalExplosion = BossFinalExplosion();
 }
 
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
+  boss.tag = std::string(tags::kGameBoss01);
+  boss.AddComponent<engine::Sprite>(hull, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 10);
+  boss.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.85f * radius, 0.85f * radius});
+}
+
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
+  s.fill = colour;
+  s.thickness = 0.08f;
+  s.glow = 0.5f;
+  s.glowColor = {colour.r, colour.g, colour.b, 170};
+  engine::GameObject& glow = boss.AddChild("neonFlash");
+  glow.AddComponent<engine::Sprite>(s, engine::Vec2{diameter, diameter}, engine::Color{255, 255, 255, 255}, 11);
+  glow.SetActive(false);
+  frame.neonFlash = glow.GetHandle();
+}
+
 engine::Template BossFinalExplosion() {
   return {"finalExplosion", [](engine::GameObject& o) {
             engine::Shape flash = engine::Shape::Of(engine::ShapeKind::Circle);
@@ -137,23 +155,4 @@ engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::C
   s.glow = glow;
   s.glowColor = glowColor;
   return s;
-}
-
-void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
-  boss.tag = std::string(tags::kGameBoss01);
-  boss.AddComponent<engine::Sprite>(hull, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 10);
-  boss.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.85f * radius, 0.85f * radius});
-}
-
-void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float radius, engine::Color ring, engine::Color glow) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = ring;
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = glow;
-  engine::GameObject& flash = boss.AddChild("neonFlash");
-  flash.AddComponent<engine::Sprite>(s, engine::Vec2{2.6f * radius, 2.6f * radius}, engine::Color{255, 255, 255, 255},
-                                     11);
-  flash.SetActive(false);
-  frame.neonFlash = flash.GetHandle();
 }

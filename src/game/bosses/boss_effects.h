@@ -13,6 +13,13 @@ class BossFrame;
 // into `frame`.
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius);
 
+// The body every boss has: the boss tag, its hull drawn `radius` wide either side and a round
+// collider a little inside the hull's edge.
+void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius);
+
+// A neon glow ring of `colour` as an inactive child "neonFlash" of `boss`, wired into `frame`.
+void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour);
+
 // The big explosion spawned near the end of a defeat; it grows, fades and removes itself.
 engine::Template BossFinalExplosion();
 
@@ -20,10 +27,3 @@ engine::Template BossFinalExplosion();
 // `glow` is above 0.
 engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::Color centre, float glow = 0,
                            engine::Color glowColor = {});
-
-// The body a boss template starts with: tag "gameBoss01", the hull drawn `radius` wide each way
-// and the body collider a little inside it.
-void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius);
-
-// The boss's neon glow: a hidden ring round the body, wired into `frame`.
-void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float radius, engine::Color ring, engine::Color glow);

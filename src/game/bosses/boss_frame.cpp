@@ -105,6 +105,7 @@ void BossFrame::BossMovementInTheScene() {
     moveSpeed = 0;
     SetActive(neonFlash, false);
   }
+  BeforeLegs();
   if (startMovement) {
     for (const Leg& leg : kLegs) {
       if (!(this->*leg.flag)) continue;
@@ -212,6 +213,7 @@ void BossFrame::CheckHealth() {
   PlayerStats.dailyEnemyDestroyCountQuest01 += 1;
   PlayerStats.dailyDestroyGamebossQuest04 += 1;
   game::Events().Write(engine(), "boss_defeated", {{"index", bossIndex_}});
+  StopSequence(neonRest_);
   StopAttacks();
   StartSequence(SmallExplosion());
   SetActive(fireBallParticles, true);
@@ -250,6 +252,18 @@ engine::Sequence BossFrame::SmallExplosionsPlayNonStop() {
       co_await engine::Wait(gap);
     }
   }
+}
+
+void BossFrame::RestThenDiveAgain() { neonRest_ = StartSequence(NeonRest()); }
+
+engine::Sequence BossFrame::NeonRest() {
+  startNeonAttack = false;
+  startMovement = true;
+  Phase("neon_rest");
+  co_await engine::Wait(kNeonRestSeconds);
+  startNeonAttack = true;
+  callJust1Time = false;
+  startMovement = false;
 }
 
 void BossFrame::Phase(std::string_view phase) {

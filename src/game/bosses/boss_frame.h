@@ -75,6 +75,8 @@ class BossFrame : public engine::Behaviour {
   virtual void FindOwnPositionsAndSpawns() {}
   // Before the first frame, after the common steps: start the boss's attack sequences.
   virtual void StartAttacks() {}
+  // Inside the patrol's frame, after the pause test and the defeat step, before the legs.
+  virtual void BeforeLegs() {}
   // Every frame, after the patrol.
   virtual void EveryFrame() {}
   // The half-health attack, started on arrival at the bottom locator; it sets callJust1Time.
@@ -91,6 +93,11 @@ class BossFrame : public engine::Behaviour {
   // Logs the health (`boss_health`): now, or only when it crosses half or a quarter.
   void ReportHealth();
   void ReportHealthIfCrossed();
+  // The half-health attack's rest: the patrol resumes its leg for kNeonRestSeconds, then the
+  // boss dives to the bottom locator again.
+  // Started by the attack's last volley; the defeat stops it.
+  static constexpr double kNeonRestSeconds = 10;
+  void RestThenDiveAgain();
 
  private:
   void Damage(int damage);
@@ -104,11 +111,12 @@ class BossFrame : public engine::Behaviour {
   engine::Sequence DestroyBossAfter();
   engine::Sequence SmallExplosionsPlayNonStop();
   engine::Sequence HealthReports();
+  engine::Sequence NeonRest();
 
   int bossIndex_;
   bool hasHalfHealthAttack_;
   bool diving_ = false;  // logged once per dive
   int healthBand_ = 0;  // 0 at or above half, 1 below half, 2 below a quarter
   double poisonEndsAt_ = 0;
-  engine::SequenceId poisonPeriod_ = 0, poisonTicks_ = 0;
+  engine::SequenceId poisonPeriod_ = 0, poisonTicks_ = 0, neonRest_ = 0;
 };

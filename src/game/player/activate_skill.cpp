@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
+#include "game/bosses/boss07/game_boss07_script.h"
 #include "game/dev_options.h"
 #include "game/state/player_stats.h"
 
@@ -25,15 +26,24 @@ constexpr LoggedSkill kLoggedSkills[] = {{"red", &PlayerStatsRecord::prRedShoot}
                                          {"shield", &PlayerStatsRecord::shieldDeploy}};
 }  // namespace
 
+namespace {
+// Boss 07 answers each red or green activation with one cancel wave.
+void AskBoss07ForACancelWave() {
+  if (GameBoss07Script* boss = GameBoss07Script::instance.Get()) boss->cancekWaveTrueFalse = false;
+}
+}  // namespace
+
 void ActivateSkill::ActiveRedPr() {
   redProjectileSkill = true;
   PlayerStats.prRedShoot = true;
+  AskBoss07ForACancelWave();
   SetActive(redPrButton, false);
 }
 
 void ActivateSkill::ActiveGreenPr() {
   greenProjectileSkill = true;
   PlayerStats.prGreenShoot = true;
+  AskBoss07ForACancelWave();
   SetActive(greenPrButton, false);
 }
 

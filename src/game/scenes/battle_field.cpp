@@ -11,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/enemies/bubble_templates.h"
+#include "game/bosses/boss_scene_points.h"
 #include "game/bosses/boss_table.h"
 #include "game/level/level_x.h"
 #include "game/state/field_layout.h"
@@ -178,6 +179,7 @@ void BuildBossLocators(engine::Engine& engine) {
       {names::kGameBossRightLocator, field::kGameBossRightLocator},
   }};
   for (const auto& [name, at] : locators) engine.CreateObject(std::string(name)).SetPosition({at.x, at.y, 0});
+  BuildBossScenePoints(engine);
 }
 
 void BuildLevelDirector(engine::Engine& engine) {

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 #include "game/bosses/boss_frame.h"
+#include "game/bosses/boss_scene_points.h"
 #include "game/bosses/boss_table.h"
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
@@ -126,6 +127,15 @@ class BossTest : public ::testing::Test {
   engine::Engine engine{5};
   engine::RecordingAudioDevice* audio = nullptr;
   engine::Handle<engine::GameObject> handle;
+};
+
+// With the scene's centre point and boss 05's side alerts and their places.
+class BossScenePointsTest : public BossTest {
+ protected:
+  void SetUp() override {
+    BossTest::SetUp();
+    BuildBossScenePoints(engine);
+  }
 };
 
 }  // namespace bosstest

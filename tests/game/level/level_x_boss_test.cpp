@@ -1,6 +1,9 @@
 // The level director's boss choice and rotation, the difficulty steps and the first-win
 // bookkeeping.
 
+#include <algorithm>
+#include <vector>
+
 #include "game/level/level_x_test_support.h"
 
 namespace leveltest {
@@ -97,6 +100,23 @@ TEST_F(LevelXBossTest, ASavedIndexOutsideTheTableIsDrawnAfresh) {
   ASSERT_NE(ToTheBoss(), nullptr);
   EXPECT_GE(LevelFinishTrueFalse.storeGameBossIndex, 0);
   EXPECT_LT(LevelFinishTrueFalse.storeGameBossIndex, 6);
+}
+
+TEST_F(LevelXBossTest, TwelveBossSlotsMeetAllSixBossesBeforeAnyRepeatsThenAllSixAgain) {
+  std::vector<int> met;
+  for (int fight = 0; fight < 12; ++fight) {
+    SCOPED_TRACE(fight);
+    engine::GameObject* boss = ToTheBoss(fight % 2 == 0 ? 4 : 8);
+    ASSERT_NE(boss, nullptr);
+    met.push_back(LevelFinishTrueFalse.storeGameBossIndex);
+    engine.Destroy(*boss);
+    ASSERT_TRUE(RunUntil([&] { return !Events("level_won").empty(); }, 5));
+  }
+  for (int round = 0; round < 2; ++round) {
+    std::vector<int> six(met.begin() + 6 * round, met.begin() + 6 * (round + 1));
+    std::sort(six.begin(), six.end());
+    EXPECT_EQ(six, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "round " << round + 1;
+  }
 }
 
 class LevelXProgressTest : public LevelXTest {

@@ -73,14 +73,8 @@ engine::Sequence GameBoss01Script::NeonVolleys() {
     }
     blackHoleAttOnOff = false;
     SetActive(neonFlash, false);
-    startNeonAttack = false;
-    startMovement = true;
     timeToDeployNeonAttack = 0;
-    Phase("neon_rest");
-    co_await engine::Wait(kNeonRestSeconds);
-    startNeonAttack = true;
-    callJust1Time = false;
-    startMovement = false;
+    RestThenDiveAgain();
     co_return;
   }
 }
@@ -127,32 +121,16 @@ engine::Shape Eye() {
   return s;
 }
 
-engine::Shape NeonGlow() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = {255, 120, 240, 255};
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = {255, 80, 230, 170};
-  return s;
-}
 
 }  // namespace
 
 engine::Template GameBoss01Template() {
   return {"GameBoss01", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss01);
-            o.AddComponent<engine::Sprite>(Hull(), engine::Vec2{2 * kBodyRadius, 2 * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 10);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                             engine::Vec2{0.85f * kBodyRadius, 0.85f * kBodyRadius});
+            BuildBossBody(o, Hull(), kBodyRadius);
             GameBoss01Script& boss = o.AddComponent<GameBoss01Script>();
             engine::GameObject& eye = o.AddChild("bossEye");
             eye.AddComponent<engine::Sprite>(Eye(), engine::Vec2{1.1f, 1.1f}, engine::Color{255, 255, 255, 255}, 11);
-            engine::GameObject& glow = o.AddChild("neonFlash");
-            glow.AddComponent<engine::Sprite>(NeonGlow(), engine::Vec2{2.6f * kBodyRadius, 2.6f * kBodyRadius},
-                                              engine::Color{255, 255, 255, 255}, 11);
-            glow.SetActive(false);
-            boss.neonFlash = glow.GetHandle();
+            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{255, 120, 240, 255});
             for (std::size_t i = 0; i < kShurikens.size(); ++i) {
               o.AddChild(std::string(kShurikens[i].marker)).SetLocalPosition(kShurikenSpots[i]);
               boss.shurikens[i] = ShurikenTemplate(static_cast<int>(i) + 1);

@@ -23,7 +23,6 @@ class GameBoss01Script : public BossFrame {
   static constexpr double kBlackHoleSeconds = 5;
   static constexpr int kLastVolley = 20;  // volleys 0 … 20: 21 in one attack
   static constexpr double kVolleyHalfSeconds = 0.15;
-  static constexpr double kNeonRestSeconds = 10;
   static constexpr float kBlackHoleDepth = 0.01f;
 
   GameBoss01Script() : BossFrame(kTableIndex) {}

@@ -122,7 +122,7 @@ engine::Template GameBoss02Template() {
           vent.SetLocalPosition({x * kBodyRadius, -0.35f * kBodyRadius});
           vent.AddComponent<engine::Sprite>(Vent(), engine::Vec2{0.75f, 0.75f}, engine::Color{255, 255, 255, 255}, 11);
         }
-        BuildNeonFlash(o, boss, kBodyRadius, {140, 255, 230, 255}, {80, 255, 210, 170});
+        BuildNeonFlash(o, boss, 2.6f * kBodyRadius, {140, 255, 230, 255});
         boss.poisonCloud = PoisonCloudTemplate();
         boss.neonAttack = AimedShotTemplate();
         BuildBossFrameParts(o, boss, kBodyRadius);

@@ -166,7 +166,7 @@ engine::Template GameBoss03Template() {
             GameBoss03Script& boss = o.AddComponent<GameBoss03Script>();
             engine::GameObject& core = o.AddChild("bossCore");
             core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.2f, 1.2f}, engine::Color{255, 255, 255, 255}, 11);
-            BuildNeonFlash(o, boss, kBodyRadius, {120, 220, 255, 255}, {60, 190, 255, 170});
+            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, {120, 220, 255, 255});
             engine::GameObject& heal = o.AddChild("bossHealParticles");
             heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.1f * kBodyRadius, 2.1f * kBodyRadius},
                                               engine::Color{255, 255, 255, 255}, 12);

@@ -1,0 +1,170 @@
+#include "game/bosses/boss04/game_boss04_script.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss04/boss_shield.h"
+#include "game/bosses/boss04/neon_attack04.h"
+#include "game/bosses/boss04/special_att_sc.h"
+#include "game/bosses/boss_effects.h"
+#include "game/level/health_bar.h"
+#include "game/level/pause_button.h"
+#include "game/state/tags.h"
+
+void GameBoss04Script::FindOwnPositionsAndSpawns() {
+  thisGameBoss04 = engine::GameObject::HandleOf(gameObject().GetComponent<engine::Collider>());
+  if (!shield.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine::GameObject& s = engine().Spawn(shield, {p.x, p.y, 0});
+  s.name = std::string(names::kBossShield);
+  engine::GameObject* found = engine().Find(names::kBossShield);
+  bossShield = found ? found->GetHandle() : Object{};
+  SetActive(bossShield, false);
+}
+
+void GameBoss04Script::StartAttacks() { specialSequence_ = StartSequence(StartSpecialAttack()); }
+
+void GameBoss04Script::Deploy(const engine::Template& t) {
+  if (!t.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine().Spawn(t, {p.x, p.y, 0});
+}
+
+engine::Sequence GameBoss04Script::StartSpecialAttack() {
+  while (!gameBossDestroyed) {
+    co_await engine::Wait(kSpecialSeconds);
+    Phase("special_fan");
+    for (const engine::Template& t : spBoss04) Deploy(t);
+  }
+}
+
+void GameBoss04Script::EveryFrame() {
+  // The shield step belongs to the patrol's frame, which a pause skips.
+  if (!PauseButton::pauseUnPauseGame && !startShieldOnce &&
+      static_cast<double>(maxHealth) / kShieldBelow > static_cast<double>(currentHealth)) {
+    startShieldOnce = true;
+    shieldSequence_ = StartSequence(DeployShield());
+  }
+  if (HealthBar* bar = HealthBar::instance.Get()) bar->SetHealth(currentHealth);
+  if (gameBossDestroyed) return;
+  if (engine::GameObject* s = bossShield.Get()) {
+    // Both stand at depth 0, so a step in the plane is the step in all three coordinates.
+    const engine::Vec2 to = engine::MoveTowards(s->Position().XY(), gameObject().Position().XY(), kShieldFollowStep);
+    s->SetPosition({to.x, to.y, gameObject().Position().z});
+  }
+}
+
+void GameBoss04Script::ShieldUp(bool up) {
+  if (engine::Collider* c = thisGameBoss04.Get()) c->Toggle();
+  SetActive(bossShieldSprite, up);
+  SetActive(bossShield, up);
+  Phase(up ? "shield_up" : "shield_down");
+}
+
+engine::Sequence GameBoss04Script::DeployShield() {
+  do {
+    ShieldUp(true);
+    co_await engine::Wait(kShieldSeconds);
+    ShieldUp(false);
+    co_await engine::Wait(kShieldSeconds);
+  } while (!gameBossDestroyed);
+}
+
+void GameBoss04Script::ColourOn() { neonSequence_ = StartSequence(NeonVolleys()); }
+
+// One pass of the loop is one volley; the last one hands the patrol back for the rest.
+engine::Sequence GameBoss04Script::NeonVolleys() {
+  Phase("neon_attack");
+  while (true) {
+    callJust1Time = true;
+    SetActive(neonFlash, true);
+    const engine::Vec3 p = gameObject().Position();
+    for (const engine::Template* t : {&neonArrowLeft, &neonArrowRight})
+      if (t->build) engine().Spawn(*t, {p.x, p.y - kArrowsBelow, 0});
+    co_await engine::Wait(kVolleyHalfSeconds);
+    SetActive(neonFlash, false);
+    if (timeToDeployNeonAttack < kLastVolley) {
+      timeToDeployNeonAttack += 1;
+      co_await engine::Wait(kVolleyHalfSeconds);
+      continue;
+    }
+    timeToDeployNeonAttack = 0;
+    RestThenDiveAgain();
+    co_return;
+  }
+}
+
+void GameBoss04Script::StopAttacks() {
+  StopSequence(neonSequence_);
+  StopSequence(specialSequence_);
+  StopSequence(shieldSequence_);
+  if (engine::GameObject* s = bossShield.Get()) engine().Destroy(*s);
+  SetActive(bossShieldSprite, false);
+}
+
+namespace {
+
+constexpr float kBodyRadius = 1.6f;
+// The arrows' ladder under the boss, in units from its centre: Pos01 in the middle, then rows
+// that the two arrows cross from side to side.
+constexpr float kLadderX = 4.0f;
+constexpr std::array<std::pair<std::string_view, engine::Vec2>, 9> kLadder{{
+    {names::kGameBoss04NeonAttackPos01, {0, -2.6f}},
+    {names::kGameBoss04NeonAttackPos02Left, {-kLadderX, -2.6f}},
+    {names::kGameBoss04NeonAttackPos02Right, {kLadderX, -2.6f}},
+    {names::kGameBoss04NeonAttackPos03, {-kLadderX, -4.6f}},
+    {names::kGameBoss04NeonAttackPos04, {kLadderX, -4.6f}},
+    {names::kGameBoss04NeonAttackPos05, {kLadderX, -6.6f}},
+    {names::kGameBoss04NeonAttackPos06, {-kLadderX, -6.6f}},
+    {names::kGameBoss04NeonAttackPos07, {-kLadderX, -8.6f}},
+    {names::kGameBoss04NeonAttackPos08, {kLadderX, -8.6f}},
+}};
+
+// A squat armoured hexagon with a glowing core: a fortress rather than boss 01's star.
+engine::Shape Hull() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Polygon);
+  s.sides = 6;
+  s.fill = {40, 90, 150, 255};
+  s.radialGradient = true;
+  s.centerColor = {150, 210, 255, 255};
+  s.outlineWidth = 0.05f;
+  s.outline = {200, 235, 255, 255};
+  s.glow = 0.12f;
+  s.glowColor = {80, 170, 255, 110};
+  s.highlight = 0.3f;
+  return s;
+}
+
+engine::Shape Core() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
+  s.sides = 6;
+  s.innerRatio = 0.55f;
+  s.fill = {20, 40, 80, 255};
+  s.radialGradient = true;
+  s.centerColor = {120, 255, 230, 255};
+  s.outlineWidth = 0.06f;
+  s.outline = {120, 255, 230, 255};
+  return s;
+}
+
+
+}  // namespace
+
+engine::Template GameBoss04Template() {
+  return {"GameBoss04", [](engine::GameObject& o) {
+            BuildBossBody(o, Hull(), kBodyRadius);
+            GameBoss04Script& boss = o.AddComponent<GameBoss04Script>();
+            engine::GameObject& core = o.AddChild("bossCore");
+            core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.3f, 1.3f}, engine::Color{255, 255, 255, 255}, 11);
+            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{60, 255, 200, 255});
+            boss.bossShieldSprite = BuildBossShieldDome(o, boss_shield::kRadius).GetHandle();
+            for (const auto& [name, at] : kLadder) o.AddChild(std::string(name)).SetLocalPosition(at);
+            for (std::size_t i = 0; i < boss.spBoss04.size(); ++i)
+              boss.spBoss04[i] = SpecialAttTemplate(static_cast<int>(i) + 1);
+            boss.shield = BossShieldTemplate();
+            boss.neonArrowLeft = NeonAttack04Template(1);
+            boss.neonArrowRight = NeonAttack04Template(2);
+            BuildBossFrameParts(o, boss, kBodyRadius);
+          }};
+}

@@ -1,0 +1,192 @@
+#include "game/bosses/boss07/game_boss07_script.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "game/bosses/boss07/cancel_wave.h"
+#include "game/bosses/boss07/mine07_sc.h"
+#include "game/bosses/boss07/neon_line07.h"
+#include "game/bosses/boss_effects.h"
+#include "game/state/player_stats.h"
+#include "game/state/tags.h"
+
+namespace {
+void Play(const GameBoss07Script::Animator& a, const char* state) {
+  if (engine::Animator* anim = a.Get()) anim->Play(state);
+}
+}  // namespace
+
+void GameBoss07Script::StartAttacks() {
+  BossMovementInTheScene();  // a first patrol step before the first frame
+  mineSequence_ = StartSequence(StartMineAttack());
+}
+
+engine::Sequence GameBoss07Script::StartMineAttack() {
+  co_await engine::Wait(kFirstMinesSeconds);
+  while (true) {
+    MineAttack();
+    co_await engine::Wait(kMineFieldSeconds);
+    numberOfMinesToDeploy = 0;
+  }
+}
+
+void GameBoss07Script::MineAttack() {
+  engine::GameObject* centre = engine().Find(names::kCenterPosition);
+  centerPosition = centre ? centre->GetHandle() : Object{};
+  const engine::Vec3 c = centre ? centre->Position() : engine::Vec3{};
+  Phase("mine_field");
+  while (numberOfMinesToDeploy < kMinesPerField) {
+    numberOfMinesToDeploy += 1;
+    const int dx = engine().random.Range(-kMineSpreadX, kMineSpreadX);
+    const int dy = engine().random.Range(-kMineSpreadY, kMineSpreadY);
+    if (!mine.build) continue;
+    engine::GameObject& m = engine().Spawn(mine, {c.x + static_cast<float>(dx), c.y + static_cast<float>(dy), 0});
+    engine().Destroy(m, kMineLifetime);
+  }
+}
+
+// The cancel wave, inside the patrol's frame (which a pause skips).
+void GameBoss07Script::BeforeLegs() {
+  if (!(PlayerStats.prGreenShoot || PlayerStats.prRedShoot) || cancekWaveTrueFalse) return;
+  Play(animatorLeft07, kLeftWingCancelWave);
+  Play(animatorRight07, kRightWingCancelWave);
+  cancekWaveTrueFalse = true;
+  Phase("cancel_wave");
+  if (!cancelWave.build) return;
+  const engine::Vec3 p = gameObject().Position();
+  engine::GameObject& wave = engine().Spawn(cancelWave, {p.x, p.y - kCancelWaveBelow, 0});
+  engine().Destroy(wave, kCancelWaveLifetime);
+}
+
+void GameBoss07Script::Glows(bool on) {
+  for (const Object* g : {&neonFlashEnemyCircle, &neonFlashLeftWing, &neonFlashRightWing}) SetActive(*g, on);
+}
+
+void GameBoss07Script::ColourOn() { neonSequence_ = StartSequence(NeonPulses()); }
+
+// One pass of the loop is one pulse; the last one hands the patrol back for the rest.
+engine::Sequence GameBoss07Script::NeonPulses() {
+  Phase("neon_attack");
+  // The rest before this attack allows a sweep on its first pulse.
+  deployNeonAttack = false;
+  while (true) {
+    callJust1Time = true;
+    Glows(true);
+    Play(neonCicle, kCirclePulse);
+    DeployNeonAttack();
+    co_await engine::Wait(kPulseHalfSeconds);
+    if (timesToDeployNeonAttack < kLastPulse) {
+      // Not reset at the end of an attack, so later attacks sweep on other pulses.
+      timesToDeployLines += 1;
+      if (timesToDeployLines >= kPulsesPerSweep) {
+        deployNeonAttack = false;
+        timesToDeployLines = 0;
+      }
+      Glows(false);
+      timesToDeployNeonAttack += 1;
+      co_await engine::Wait(kPulseHalfSeconds);
+      continue;
+    }
+    Glows(false);
+    Play(neonCicle, kCircleIdle);
+    timesToDeployNeonAttack = 0;
+    RestThenDiveAgain();
+    co_return;
+  }
+}
+
+void GameBoss07Script::DeployNeonAttack() {
+  if (deployNeonAttack || gameBossDestroyed) return;
+  deployNeonAttack = true;
+  SetActive(neonLine, true);
+  SetActive(neonLinePath, true);
+  const bool fromRight = engine().random.Range(0, 2) == 1;
+  Play(neonLineAnim, fromRight ? kLineFromRight : kLineFromLeft);
+  if (engine::GameObject* path = neonLinePath.Get()) path->SetLocalEuler({0, fromRight ? 180.0f : 0.0f, 0});
+  Play(neonLinePathAnim, kPathState);
+  Phase(fromRight ? "line_sweep_right" : "line_sweep_left");
+}
+
+void GameBoss07Script::StopAttacks() {
+  StopSequence(mineSequence_);
+  StopSequence(neonSequence_);
+}
+
+namespace {
+
+constexpr float kBodyRadius = 1.4f;
+
+// A manta: a round body between two swept wings.
+engine::Shape Hull() {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
+  s.fill = {20, 110, 110, 255};
+  s.radialGradient = true;
+  s.centerColor = {150, 255, 230, 255};
+  s.outlineWidth = 0.04f;
+  s.outline = {200, 255, 240, 255};
+  s.glow = 0.12f;
+  s.glowColor = {60, 255, 210, 110};
+  s.highlight = 0.3f;
+  return s;
+}
+
+// The left wing (side -1), drawn from the body out; the right one is its mirror, drawn so rather
+// than turned, so every picture of it (the game info page's too) shows it the right way round.
+engine::Shape Wing(engine::Color fill, bool outlineOnly, float side) {
+  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
+  for (engine::Vec2 p : {engine::Vec2{0.5f, 0.25f}, {-0.1f, 0.5f}, {-0.5f, 0.35f}, {-0.3f, -0.1f}, {-0.5f, -0.5f},
+                         {0.5f, -0.2f}})
+    s.points.push_back({-side * p.x, p.y});
+  s.fill = outlineOnly ? engine::Color{fill.r, fill.g, fill.b, 0} : fill;
+  s.radialGradient = !outlineOnly;
+  s.centerColor = {120, 220, 200, 255};
+  s.outlineWidth = outlineOnly ? 0.06f : 0.03f;
+  s.outline = outlineOnly ? fill : engine::Color{200, 255, 240, 255};
+  s.glow = outlineOnly ? 0.4f : 0;
+  s.glowColor = {fill.r, fill.g, fill.b, 160};
+  return s;
+}
+
+engine::Animator& WingFlap(engine::GameObject& wing, const char* state) {
+  engine::Animator& a = wing.AddComponent<engine::Animator>();
+  a.states[state] = {.duration = 0.45f, .fromScale = 1.35f, .toScale = 1};
+  return a;
+}
+
+}  // namespace
+
+engine::Template GameBoss07Template() {
+  return {"GameBoss07", [](engine::GameObject& o) {
+            BuildBossBody(o, Hull(), kBodyRadius);
+            GameBoss07Script& boss = o.AddComponent<GameBoss07Script>();
+            constexpr engine::Color kNeon{120, 255, 240, 255};
+            for (int side : {-1, 1}) {
+              const bool left = side < 0;
+              engine::GameObject& wing = o.AddChild(left ? "leftWing07" : "rightWing07");
+              wing.SetLocalPosition({static_cast<float>(side) * 2.1f, 0.1f});
+              const auto f = static_cast<float>(side);
+              wing.AddComponent<engine::Sprite>(Wing({30, 90, 100, 255}, false, f), engine::Vec2{2.4f, 1.8f},
+                                                engine::Color{255, 255, 255, 255}, 9);
+              engine::Animator& flap = WingFlap(wing, left ? kLeftWingCancelWave : kRightWingCancelWave);
+              (left ? boss.animatorLeft07 : boss.animatorRight07) = engine::GameObject::HandleOf(&flap);
+              engine::GameObject& glow = wing.AddChild(left ? "neonFlashLeftWing" : "neonFlashRightWing");
+              glow.AddComponent<engine::Sprite>(Wing(kNeon, true, f), engine::Vec2{2.6f, 2.0f},
+                                                engine::Color{255, 255, 255, 255}, 11);
+              glow.SetActive(false);
+              (left ? boss.neonFlashLeftWing : boss.neonFlashRightWing) = glow.GetHandle();
+            }
+            // The body glow is the frame's neon flash: the defeat puts it out.
+            BuildNeonFlash(o, boss, 2.5f * kBodyRadius, kNeon);
+            boss.neonFlashEnemyCircle = boss.neonFlash;
+            engine::GameObject& circle = *boss.neonFlashEnemyCircle;
+            engine::Animator& ring = circle.AddComponent<engine::Animator>();
+            ring.states[kCirclePulse] = {.duration = 0.15f, .fromScale = 0.8f, .toScale = 1.25f};
+            ring.states[kCircleIdle] = {.duration = 0.3f, .fromScale = 1.25f, .toScale = 1};
+            boss.neonCicle = engine::GameObject::HandleOf(&ring);
+            BuildNeonLine07(o, boss);
+            boss.mine = Mine07Template();
+            boss.cancelWave = CancelWaveTemplate();
+            BuildBossFrameParts(o, boss, kBodyRadius);
+          }};
+}
