@@ -35,7 +35,7 @@ void BuildGemstoneExchange(GameObject& page) {
   auto& field = fieldObject.AddComponent<engine::InputField>();
   field.size = {300, 100};
   field.layer = kPageLayer + 2;
-  field.placeholder = std::string(1, '0');  // not a literal: GCC 12 warns falsely (-Wrestrict) on that assignment
+  field.placeholder = "0";
   field.fontSize = 48;
   // Amounts are whole numbers: digits only, and few enough that no sum can overflow.
   field.digitsOnly = true;
