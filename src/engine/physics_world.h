@@ -97,7 +97,6 @@ class PhysicsWorld {
   std::vector<std::uint64_t> forget_;
   std::vector<Contact> contacts_;
   std::uint64_t nextSerial_ = 1;
-  bool stepping_ = false;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ TEST(LoadingWindow, DrawsTheLoadingSceneInARealWindow) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ResetProcessStatics();
-  const XlibAllocationsIgnored xlib;
+  [[maybe_unused]] const XlibAllocationsIgnored xlib;
   engine::Engine e;
   engine::SdlPlatformOptions window;
   window.windowWidth = 540;
