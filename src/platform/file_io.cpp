@@ -1,12 +1,16 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,30 +44,84 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out, int* err) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (err) *err = errno;
+bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure) {
+  auto fail = [&](int err, std::string what, bool notRegular = false) {
+    if (failure) *failure = {err, notRegular, std::move(what)};
     return false;
-  }
+  };
   out.clear();
+  // O_NONBLOCK: opening a FIFO with no writer must not hang the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno, std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(EINVAL, "not a regular file", true);
+  }
+  const std::string tooLarge = "larger than " + std::to_string(kMaxReadBytes >> 20) + " MB";
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+    ::close(fd);
+    return fail(EFBIG, tooLarge);
+  }
   char buf[8192];
   while (true) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      if (err) *err = errno;
+      const int e = errno;
       ::close(fd);
-      return false;
+      return fail(e, std::strerror(e));
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
+    // The file may grow while it is read.
+    if (out.size() > kMaxReadBytes) {
+      ::close(fd);
+      out.clear();
+      return fail(EFBIG, tooLarge);
+    }
   }
   ::close(fd);
   return true;
 }
 
+void RemoveStaleTempFiles(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const auto slash = path.find_last_of('/');
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+    // Another running copy of the game may be writing its own; ours is never open here.
+    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err) {
+  int e = 0;
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = path + std::string(suffix) + "-" + std::to_string(n);
+    if (RenameNoReplace(path, aside)) {
+      SyncFolder(FolderOf(path));
+      return aside;
+    }
+    e = errno;
+    if (e != EEXIST) break;
+  }
+  if (err) *err = e;
+  return {};
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
+  RemoveStaleTempFiles(path);
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {

@@ -1,16 +1,28 @@
 #pragma once
 // Small POSIX file helpers: whole-file reads, crash-safe replacement, mkdir -p, the data folder.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// False when the file cannot be opened or read; `err` (if given) gets errno.
-bool ReadWholeFile(const std::string& path, std::string& out, int* err = nullptr);
+// Far above any file the game writes; a larger one is not the game's.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
 
-// Writes a temporary file beside `path`, flushes it and renames it over `path`, so a crash or a
-// full disk leaves the previous file whole. False, with `error` set, when it fails.
+struct ReadFailure {
+  int err = 0;              // errno; EFBIG when the file is too large
+  bool notRegular = false;  // a folder, FIFO, device or socket: not to be moved or read
+  std::string what;         // one line for a message
+};
+
+// Reads a regular file of at most kMaxReadBytes. False when it is missing, not a regular file,
+// too large or cannot be read, with the reason in `failure`. Never blocks on a FIFO.
+bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure = nullptr);
+
+// Writes a temporary file "<path>.tmp-<pid>" beside `path`, flushes it and renames it over
+// `path`, so a crash or a full disk leaves the previous file whole. False, with `error` set, when
+// it fails. Temporary files that killed processes left beside `path` are removed first.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
 
 // Flushes a folder after a file in it was created, renamed or removed, so the change survives a
@@ -19,6 +31,13 @@ void SyncFolder(const std::string& dir);
 
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to);
+
+// Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
+void RemoveStaleTempFiles(const std::string& path);
+
+// Moves `path` to "<path><suffix>-<n>" with the first n that is free, never over an earlier
+// copy. Returns the new name, or empty with `err` set when it could not be moved.
+std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err = nullptr);
 
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool MakeDirectories(const std::string& dir, std::string* error = nullptr);

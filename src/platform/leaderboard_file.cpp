@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <cerrno>
 #include <string_view>
 
 #include "platform/file_io.h"
@@ -49,8 +49,11 @@ bool LeaderboardFile::Parse(const std::string& text, std::vector<LeaderboardEntr
   while (!rest.empty()) {
     const auto nl = rest.find('\n');
     if (nl == std::string_view::npos) return false;  // a cut-off last line
-    const std::string_view line = rest.substr(0, nl);
+    std::string_view line = rest.substr(0, nl);
     rest.remove_prefix(nl + 1);
+    // A board copied through another system may have gained CRLF endings or blank lines.
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
     if (first) {
       if (line != kHeader) return false;
       first = false;
@@ -58,7 +61,8 @@ bool LeaderboardFile::Parse(const std::string& text, std::vector<LeaderboardEntr
     }
     const auto parts = SplitTabs(line);
     if (parts.size() != 4 || parts[0].empty() || parts[1].empty()) return false;
-    LeaderboardEntry e{std::string(parts[0]), std::string(parts[1]), std::string(parts[3]), 0};
+    // Cleaned as Format cleans, so what is read is written back the same.
+    LeaderboardEntry e{Clean(std::string(parts[0])), Clean(std::string(parts[1])), Clean(std::string(parts[3])), 0};
     const auto [p, ec] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), e.score);
     if (ec != std::errc() || p != parts[2].data() + parts[2].size()) return false;
     out.push_back(std::move(e));
@@ -67,6 +71,7 @@ bool LeaderboardFile::Parse(const std::string& text, std::vector<LeaderboardEntr
 }
 
 std::vector<LeaderboardEntry> LeaderboardFile::Load() const {
+  RemoveStaleTempFiles(path_);
   std::string text;
   std::vector<LeaderboardEntry> entries;
   if (!ReadWholeFile(path_, text) || !Parse(text, entries)) return {};
@@ -81,10 +86,12 @@ bool LeaderboardFile::Report(const std::string& leaderboardId, const std::string
                              const std::string& userName, long long score, std::string* error) const {
   std::string text;
   std::vector<LeaderboardEntry> entries;
-  if (ReadWholeFile(path_, text) && !Parse(text, entries)) {
+  ReadFailure failure;
+  const bool read = ReadWholeFile(path_, text, &failure);
+  if ((read && !Parse(text, entries)) || (!read && failure.err != ENOENT && !failure.notRegular)) {
     // Keep the damaged bytes beside the fresh board instead of writing over them.
     entries.clear();
-    std::rename(path_.c_str(), (path_ + ".damaged").c_str());
+    MoveAsideNumbered(path_, ".damaged");
   }
   auto it = std::find_if(entries.begin(), entries.end(), [&](const LeaderboardEntry& e) {
     return e.leaderboardId == leaderboardId && e.userId == userId;

@@ -26,7 +26,7 @@ class LeaderboardFile {
   bool Save(const std::vector<LeaderboardEntry>& entries, std::string* error = nullptr) const;
 
   // Keeps the better of the stored score and `score` for the user; false when writing failed.
-  // A damaged file is moved to "<path>.damaged" first.
+  // A damaged file is moved to "<path>.damaged-<n>" first, never over an earlier copy.
   bool Report(const std::string& leaderboardId, const std::string& userId, const std::string& userName,
               long long score, std::string* error = nullptr) const;
   // Best first (ties by user id); equal scores share a rank.

@@ -86,6 +86,30 @@ TEST_F(LeaderboardFileTest, NamesWithTabsOrLineBreaksCannotBreakTheFile) {
   EXPECT_EQ(file.Profiles({"ann"}).at(0).userName, "Ann the first");
 }
 
+TEST_F(LeaderboardFileTest, EveryDamagedBoardKeepsItsOwnCopy) {
+  for (const std::string damaged : {"first damage", "second damage"}) {
+    WriteText(file.Path(), damaged);
+    ASSERT_TRUE(file.Report("levels", "ann", "Ann", 3));
+  }
+  EXPECT_EQ(ReadText(file.Path() + ".damaged-1"), "first damage");
+  EXPECT_EQ(ReadText(file.Path() + ".damaged-2"), "second damage");
+}
+
+TEST_F(LeaderboardFileTest, CrlfEndingsAndBlankLinesReadFine) {
+  const std::string cases[] = {
+      "BubbleSiegeLeaderboard 1\r\nlevels\tann\t12\tAnn\r\n",
+      "BubbleSiegeLeaderboard 1\nlevels\tann\t12\tAnn\n\n",
+      "BubbleSiegeLeaderboard 1\r\nlevels\tann\t12\tAnn\r\n\r\n",
+  };
+  for (const std::string& text : cases) {
+    WriteText(file.Path(), text);
+    EXPECT_EQ(Rows(file.Top("levels", 3)), (RowList{{"ann", 12}})) << text;
+    ASSERT_TRUE(file.Report("levels", "bob", "Bob", 1));
+    EXPECT_EQ(Rows(file.Top("levels", 3)), (RowList{{"ann", 12}, {"bob", 1}})) << text;
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".damaged-1")) << text;
+  }
+}
+
 class DamagedLeaderboard : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedLeaderboard, ReadsAsAnEmptyBoardAndIsSetAsideOnTheNextReport) {
@@ -96,7 +120,7 @@ TEST_P(DamagedLeaderboard, ReadsAsAnEmptyBoardAndIsSetAsideOnTheNextReport) {
   EXPECT_TRUE(file.Top("levels", 3).empty());
   ASSERT_TRUE(file.Report("levels", "ann", "Ann", 3));
   EXPECT_EQ(Rows(file.Top("levels", 3)), (RowList{{"ann", 3}}));
-  EXPECT_EQ(ReadText(file.Path() + ".damaged"), GetParam());
+  EXPECT_EQ(ReadText(file.Path() + ".damaged-1"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedLeaderboard,

@@ -116,7 +116,8 @@ void BubbleSc::OnTriggerEnter(engine::Collider& other) {
       engine().Destroy(o);
       return;
     }
-    // A draw in the doubled range, not a doubled draw.
+    // A draw in the doubled range, not a doubled draw. Loaded bounds are held to a billion, so
+    // doubling them cannot overflow.
     Damage(engine().random.Range(2 * PlayerStats.playerBlueAttMin, 2 * PlayerStats.playerBlueAttMax), o);
   } else if (tag == tags::kHealPlusSign) {
     Heal(o);
@@ -128,7 +129,8 @@ void BubbleSc::Damage(int damage, engine::GameObject& projectile) {
   lastCause_ = Cause::Hit;
   CheckHealth();
   // The score is its own draw: it does not follow the damage, and the killing hit still scores.
-  PlayerStats.playerBubbleCoinScore += static_cast<float>(info.scoreFactor * DamageDraw());
+  // In 64 bits: attack bounds from a save may be near a billion.
+  PlayerStats.playerBubbleCoinScore += static_cast<float>(static_cast<long long>(info.scoreFactor) * DamageDraw());
   LogScore();
   if (rend) PublicStaticScripts::CheckAndSetSpriteColor(maxHealth, maxHealthStored, *rend);
   engine().Destroy(projectile);

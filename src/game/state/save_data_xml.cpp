@@ -1,6 +1,10 @@
 #include "game/state/save_data_xml.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "game/state/save_data_elements.h"
@@ -10,13 +14,19 @@ namespace {
 
 constexpr const char* kRootName = "SaveData";
 
+// A record that overflowed to infinity in play is saved as the nearest value that loads again.
+float Finite(float value) {
+  if (std::isnan(value)) return 0.0f;
+  return std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
 std::string ValueText(const SaveData& save, const SaveElement& element) {
   return std::visit(
       [&](const auto& field) -> std::string {
         const auto& value = save.*field.member;
         using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::string>) return value;
-        if constexpr (std::is_same_v<T, float>) return FormatSaveFloat(value);
+        if constexpr (std::is_same_v<T, std::string>) return XmlSafeSaveString(value);
+        if constexpr (std::is_same_v<T, float>) return FormatSaveFloat(Finite(value));
         if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
         if constexpr (std::is_same_v<T, int>) return std::to_string(value);
       },
@@ -29,10 +39,17 @@ bool ReadValue(SaveData& save, const SaveElement& element, std::string_view text
         auto& value = save.*field.member;
         using T = std::decay_t<decltype(value)>;
         std::optional<T> parsed;
-        if constexpr (std::is_same_v<T, std::string>) parsed = std::string(text);
-        if constexpr (std::is_same_v<T, float>) parsed = ParseSaveFloat(text);
+        if constexpr (std::is_same_v<T, std::string>) parsed = XmlSafeSaveString(text);
+        if constexpr (std::is_same_v<T, float>) {
+          parsed = ParseSaveFloat(text);
+          // The game never writes one, and NaN or INF coins would stick for good.
+          if (parsed && !std::isfinite(*parsed)) return false;
+        }
         if constexpr (std::is_same_v<T, bool>) parsed = ParseSaveBool(text);
-        if constexpr (std::is_same_v<T, int>) parsed = ParseSaveInt(text);
+        if constexpr (std::is_same_v<T, int>) {
+          parsed = ParseSaveInt(text);
+          if (parsed) parsed = std::clamp(*parsed, -kSaveIntLimit, kSaveIntLimit);
+        }
         if (!parsed) return false;
         value = *parsed;
         return true;

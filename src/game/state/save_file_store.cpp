@@ -25,36 +25,34 @@ SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, Sa
     : directory_(std::move(dataDirectory)), path_(directory_ + "/" + saveName + ".save"), log_(std::move(log)) {}
 
 SaveFileStore::ReadResult SaveFileStore::Read() const {
+  engine::RemoveStaleTempFiles(path_);
   ReadResult result;
   std::string bytes;
-  int err = 0;
+  engine::ReadFailure failure;
   std::string why;
-  if (engine::ReadWholeFile(path_, bytes, &err)) {
+  if (engine::ReadWholeFile(path_, bytes, &failure)) {
     if (auto save = SaveDataFromXml(bytes, &why)) {
       result.status = ReadStatus::Loaded;
       result.data = std::move(*save);
       if (log_.info) log_.info("Loaded");
       return result;
     }
-  } else if (err == ENOENT) {
+  } else if (failure.err == ENOENT) {
     return result;
   } else {
-    why = ErrorText(err);
+    why = failure.what;
   }
 
   result.status = ReadStatus::Unreadable;
-  int moveErr = 0;
-  for (int n = 1; n < 10000; ++n) {
-    const std::string aside = path_ + ".unreadable-" + std::to_string(n);
-    if (engine::RenameNoReplace(path_, aside)) {
-      result.setAsidePath = aside;
-      break;
-    }
-    moveErr = errno;
-    if (moveErr != EEXIST) break;
+  if (failure.notRegular) {
+    // A FIFO or device is not the game's bytes to move; the next write replaces the name.
+    if (log_.error)
+      log_.error("Save file " + path_ + " could not be read (" + why + "); left it alone and started from a new game.");
+    return result;
   }
+  int moveErr = 0;
+  result.setAsidePath = engine::MoveAsideNumbered(path_, ".unreadable", &moveErr);
   if (!result.setAsidePath.empty()) {
-    engine::SyncFolder(directory_);
     if (log_.error)
       log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
                  " and started from a new game.");

@@ -28,6 +28,7 @@ class SaveFileStore {
   };
   // An unreadable file is moved to "<path>.unreadable-<n>" (never over an earlier one), so the
   // game runs on its defaults and the next write starts a fresh file without losing the old bytes.
+  // A path that is not a regular file (a FIFO, a device) is unreadable and left where it is.
   ReadResult Read() const;
 
   // Writes a temporary file beside the save, flushes it and renames it over the save, so a crash

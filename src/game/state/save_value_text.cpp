@@ -94,6 +94,42 @@ std::optional<int> ParseSaveInt(std::string_view text) {
   return value;
 }
 
+std::string XmlSafeSaveString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+      if (lead == '\r') {
+        out += '\n';
+        i += (i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+        continue;
+      }
+      if (lead >= 0x20 || lead == '\t' || lead == '\n') out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > text.size()) {
+      ++i;
+      continue;
+    }
+    char32_t cp = lead & (0x7F >> length);
+    bool ok = true;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= kShortest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) && cp != 0xFFFE &&
+         cp != 0xFFFF;
+    if (ok) out.append(text.substr(i, length));
+    i += ok ? length : 1;
+  }
+  return out;
+}
+
 std::optional<bool> ParseSaveBool(std::string_view text) {
   text = TrimXmlSpace(text);
   if (text == "true" || text == "1") return true;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "bubble_test_support.h"
+#include "game/state/save_value_text.h"
 #include "game/state/tags.h"
 
 namespace bubbletest {
@@ -48,6 +49,20 @@ TEST_F(BubbleHitTest, DamageAndScoreDrawsByProjectileAndColour) {
     const Outcome o = HitMany(c.colour, c.tag, 60);
     EXPECT_EQ(o.damages, c.damages) << ColourInfo(c.colour).name << " " << c.tag;
     EXPECT_EQ(o.scores, c.scores) << ColourInfo(c.colour).name << " " << c.tag;
+  }
+}
+
+TEST_F(BubbleHitTest, AttackBoundsAsLargeAsASaveHoldsScoreWithoutOverflow) {
+  PlayerStats.playerBlueAttMin = kSaveIntLimit;
+  PlayerStats.playerBlueAttMax = kSaveIntLimit;
+  LevelFinishTrueFalse.enemyBubbleBaseHealth = 1e30f;
+  for (const std::string_view tag : {tags::kProjectileBlue, tags::kProjectileRed}) {
+    PlayerStats.playerBubbleCoinScore = 0;
+    engine::GameObject& b = Spawn(BubbleColour::Gold, 5);
+    Frames(1);
+    Hit(b, tag);
+    // Gold scores twice a draw of a billion; the sanitiser build stops on an int overflow.
+    EXPECT_GE(PlayerStats.playerBubbleCoinScore, 2.0f * kSaveIntLimit) << tag;
   }
 }
 

@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/daily/daily_quest_statics.h"
+#include "game/frontend/button_handler.h"
+#include "game/state/level_up_rule.h"
+#include "game/state/save_value_text.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/process_statics.h"
@@ -168,12 +172,12 @@ TEST_F(SaveDataTest, MissingAndUnknownElementsAndAttributes) {
 TEST_F(SaveDataTest, AcceptsOtherSchemaFormsOnRead) {
   const auto read = SaveDataFromXml(
       "<?xml version=\"1.0\"?><SaveData><playerBubbleCoin>1e7</playerBubbleCoin>"
-      "<playerXp> 1.5E-3 </playerXp><playerTargetXp>INF</playerTargetXp><level1>1</level1>"
+      "<playerXp> 1.5E-3 </playerXp><playerTargetXp>3.4E+38</playerTargetXp><level1>1</level1>"
       "<level2>0</level2><playerStars>+4</playerStars></SaveData>");
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->playerBubbleCoin, 1e7f);
   EXPECT_EQ(read->playerXp, 1.5e-3f);
-  EXPECT_TRUE(std::isinf(read->playerTargetXp));
+  EXPECT_EQ(read->playerTargetXp, 3.4e38f);
   EXPECT_TRUE(read->level1);
   EXPECT_FALSE(read->level2);
   EXPECT_EQ(read->playerStars, 4);
@@ -195,12 +199,85 @@ TEST_F(SaveDataTest, RejectsTextThatIsNotASaveRecord) {
       {"bad int", "<SaveData><playerLevel>three</playerLevel></SaveData>"},
       {"bad float", "<SaveData><playerXp>1,5</playerXp></SaveData>"},
       {"bad bool", "<SaveData><level1>yes</level1></SaveData>"},
+      // The game never writes a non-finite float; taken in, it would stick for good.
+      {"NaN", "<SaveData><playerBubbleCoin>NaN</playerBubbleCoin></SaveData>"},
+      {"INF", "<SaveData><playerXp>INF</playerXp></SaveData>"},
+      {"-INF", "<SaveData><playerBlueGemstone>-INF</playerBlueGemstone></SaveData>"},
+      {"overflows to INF", "<SaveData><playerGreenAttSec>1E+39</playerGreenAttSec></SaveData>"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(SaveDataFromXml(c.text, &error).has_value()) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
   }
+}
+
+TEST_F(SaveDataTest, NonFiniteFloatsInTheRecordAreWrittenAsValuesThatLoad) {
+  SaveData save;
+  save.playerBubbleCoin = std::numeric_limits<float>::infinity();
+  save.playerXp = -std::numeric_limits<float>::infinity();
+  save.playerTargetXp = std::numeric_limits<float>::quiet_NaN();
+  const auto read = SaveDataFromXml(SaveDataToXml(save));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->playerBubbleCoin, std::numeric_limits<float>::max());
+  EXPECT_EQ(read->playerXp, std::numeric_limits<float>::lowest());
+  EXPECT_EQ(read->playerTargetXp, 0.0f);
+}
+
+TEST_F(SaveDataTest, StringsAreWrittenAsWellFormedXmlAndReadBackAsWritten) {
+  const struct {
+    const char* what;
+    std::string name;
+    std::string kept;
+  } cases[] = {
+      {"control characters", "a\x01" "b\x1f\x7f", "ab\x7f"},
+      {"tab and line feed stay", "a\tb\nc", "a\tb\nc"},
+      {"carriage returns read as line feeds", "a\r\nb\rc", "a\nb\nc"},
+      {"malformed UTF-8", "x\xff\xc3y\xe2\x82", "xy"},
+      {"overlong and surrogate forms", "\xc0\xafz\xed\xa0\x80", "z"},
+      {"non-characters U+FFFE and U+FFFF", "\xef\xbf\xbe\xef\xbf\xbf!", "!"},
+      {"real text", "\xc3\xbc" "ber \xe2\x82\xac \xf0\x9f\x98\x80 <&>", "\xc3\xbc" "ber \xe2\x82\xac \xf0\x9f\x98\x80 <&>"},
+  };
+  for (const auto& c : cases) {
+    SaveData save;
+    save.saveName = c.name;
+    const std::string xml = SaveDataToXml(save);
+    // XML 1.0 allows no control characters but tab and line feed, raw or as references.
+    for (const char ch : xml) {
+      const auto u = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(u >= 0x20 || u == '\t' || u == '\n') << c.what << ": byte " << int{u};
+    }
+    EXPECT_EQ(xml.find("&#"), std::string::npos) << c.what;
+    const auto read = SaveDataFromXml(xml);
+    ASSERT_TRUE(read.has_value()) << c.what;
+    EXPECT_EQ(read->saveName, c.kept) << c.what;
+  }
+  // A reference to a character XML forbids is dropped on reading too.
+  const auto read = SaveDataFromXml("<SaveData><saveName>&#1;Slot&#13;</saveName></SaveData>");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->saveName, "Slot\n");
+}
+
+TEST_F(SaveDataTest, LoadedIntsAreHeldFarFromTheIntLimit) {
+  const auto read = SaveDataFromXml(
+      "<SaveData><playerLevel>2147483647</playerLevel><playerXp>1E+30</playerXp>"
+      "<playerTargetXp>1</playerTargetXp><playerBlueAttMin>-2147483648</playerBlueAttMin>"
+      "<playerBlueAttMax>2147483647</playerBlueAttMax><playerStars>42</playerStars>"
+      "<level1>true</level1><level2>true</level2><level3>true</level3><level4>true</level4>"
+      "<level5>true</level5><level6>true</level6><level7>true</level7><level8>true</level8>"
+      "<level1number>2147483647</level1number><level8number>2147483640</level8number></SaveData>");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->playerLevel, kSaveIntLimit);
+  EXPECT_EQ(read->playerBlueAttMin, -kSaveIntLimit);
+  EXPECT_EQ(read->playerBlueAttMax, kSaveIntLimit);
+  EXPECT_EQ(read->playerStars, 42);
+  // The game's arithmetic on them stays defined (the sanitiser build stops on an overflow).
+  CopySaveToStatics(*read);
+  ApplyLevelUp();
+  EXPECT_GT(PlayerStats.playerLevel, kSaveIntLimit);
+  ButtonHandler::StartNewCycleIfAllPassed();
+  EXPECT_EQ(LevelFinishTrueFalse.level1number, kSaveIntLimit + 8);
+  EXPECT_EQ(LevelFinishTrueFalse.level8number, kSaveIntLimit + 8);
 }
 
 TEST_F(SaveDataTest, MirrorsStaticsUnderTheirOwnNames) {

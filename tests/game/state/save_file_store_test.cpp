@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "game/state/save_data_xml.h"
+#include "platform/file_io.h"
 #include "state_test_support.h"
 
 namespace {
@@ -91,7 +95,7 @@ TEST_F(SaveFileStoreTest, UnreadableFileIsSetAsideWithItsBytes) {
 TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldFileLoadable) {
   ASSERT_TRUE(Store().Write(Sample()));
   // A crash after the temporary file was written but before the rename.
-  WriteFile(Path() + ".tmp-4242", "<SaveData><playerLevel>9");
+  WriteFile(Path() + ".tmp-" + std::to_string(statetest::DeadPid()), "<SaveData><playerLevel>9");
   auto r = Store().Read();
   ASSERT_EQ(r.status, Status::Loaded);
   EXPECT_EQ(r.data.playerLevel, 7);
@@ -100,7 +104,40 @@ TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldFileLoadable) {
   next.playerLevel = 8;
   ASSERT_TRUE(Store().Write(next));
   EXPECT_EQ(Store().Read().data.playerLevel, 8);
-  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"Slot.save", "Slot.save.tmp-4242"}));
+  // A copy of the game that is still running may be writing its own.
+  const std::string live = Path() + ".tmp-" + std::to_string(::getppid());
+  WriteFile(live, "<SaveData>");
+  EXPECT_EQ(Store().Read().status, Status::Loaded);
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"Slot.save", "Slot.save.tmp-" + std::to_string(::getppid())}))
+      << "only the cut-off write's file is cleared";
+}
+
+TEST_F(SaveFileStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool setAside;
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+      {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+      {"a regular file over 16 MB",
+       [](const std::string& p) { WriteFile(p, std::string(engine::kMaxReadBytes + 1, ' ')); }, true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    errorLines.clear();
+    c.make(Path());
+    const auto r = Store().Read();
+    EXPECT_EQ(r.status, Status::Unreadable) << c.what;
+    EXPECT_EQ(r.setAsidePath.empty(), !c.setAside) << c.what;
+    EXPECT_EQ(Exists(Path()) || std::filesystem::is_symlink(Path()), !c.setAside) << c.what;
+    ASSERT_EQ(errorLines.size(), 1u) << c.what;
+    EXPECT_EQ(errorLines[0].find('\n'), std::string::npos) << c.what;
+    if (!c.setAside) continue;
+    EXPECT_EQ(std::filesystem::file_size(r.setAsidePath), engine::kMaxReadBytes + 1) << c.what;
+  }
 }
 
 TEST_F(SaveFileStoreTest, FailedWriteKeepsThePreviousFile) {

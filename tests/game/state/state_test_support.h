@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,14 @@ inline bool Exists(const std::string& path) { return std::filesystem::exists(pat
 
 // The temporary file a write of `path` goes through; a folder of that name makes the write fail.
 inline std::string WriteTempPath(const std::string& path) { return path + ".tmp-" + std::to_string(::getpid()); }
+
+// The id of a process that has ended, as a killed game's is.
+inline pid_t DeadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
 
 // File names in `dir`, sorted.
 inline std::vector<std::string> FilesIn(const std::string& dir) {
