@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb xauth
   dpkg-dev file
+  clang-14 libclang-rt-14-dev
 )
 if [[ "${1:-}" == "--web" ]]; then
   PACKAGES+=(emscripten chromium python3 debian-archive-keyring)

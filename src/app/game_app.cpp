@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_files.h"
+#include "app/owned_files.h"
 #include "app/platform_services.h"
 #include "engine/engine.h"
 #include "engine/frame_stats.h"
@@ -47,7 +48,6 @@ int RunGame(const Options& options) {
     return 1;
   }
   engine::Engine engine(options.seed);
-  if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
 #if BS_HAVE_SDL
   std::unique_ptr<engine::SdlPlatform> platform;
   if (!options.headless) {
@@ -78,6 +78,14 @@ int RunGame(const Options& options) {
   if (dataDirectory.empty()) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
     return 1;
+  }
+  if (!options.eventsFile.empty()) {
+    if (NamesAnOwnedFile(options.eventsFile, dataDirectory)) {
+      std::fprintf(stderr, "bubble-siege: --events %s names a file the game keeps in %s; choose another file\n%s",
+                   options.eventsFile.c_str(), dataDirectory.c_str(), Usage().c_str());
+      return 2;
+    }
+    if (!game::Events().Open(options.eventsFile)) return 1;
   }
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL

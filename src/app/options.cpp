@@ -69,6 +69,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "option " + a + " needs a value";
         return false;
       }
+      // "--data-dir --autoplay" is a forgotten value, not a folder named "--autoplay".
+      if (args[i + 1].starts_with("--")) {
+        r.error = "option " + a + " needs a value, got the option '" + args[i + 1] + "'";
+        return false;
+      }
       out = args[++i];
       return true;
     };

@@ -137,6 +137,7 @@ struct SaveData {
   bool gameBossWasDefeat10 = false;
   int storeGameBossIndex = 0;
   bool storeGameBossindexTrueFalse = false;
+  friend bool operator==(const SaveData&, const SaveData&) = default;
 };
 
 // Mirrored statics into the record (every frame) and back (once, after a load).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "run_command.h"
@@ -56,6 +57,53 @@ TEST_F(RunModes, AMachineWithoutFontsIsOneClearError) {
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("font"), std::string::npos) << r.output;
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST_F(RunModes, AnOptionIsNeverTakenAsTheValueOfAnother) {
+  for (const std::string args : {"--data-dir --autoplay", "--events --headless", "--screenshot --frames 3",
+                                 "--seed --autoplay", "--data-dir"}) {
+    const GameRun r = RunGame("cd '" + dir + "' &&", "--headless --frames 1 " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+    EXPECT_NE(r.output.find("needs a value"), std::string::npos) << args << "\n" << r.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no folder or file named after an option";
+}
+
+TEST_F(RunModes, TheEventLogIsNeverOpenedOnAFileTheGameKeeps) {
+  const std::string data = dir + "/data";
+  ASSERT_EQ(RunGame("", "--headless --frames 60 --data-dir '" + data + "'").status, 0);
+  const std::string save = data + "/BubbleSiegeSave.save";
+  std::ifstream in(save);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(before.empty());
+  std::filesystem::create_symlink(save, dir + "/link.jsonl");
+  std::filesystem::create_symlink(data + "/leaderboard.txt", dir + "/dangling.jsonl");
+  std::filesystem::create_hard_link(save, dir + "/hard.jsonl");
+  const struct {
+    const char* what;
+    std::string cd, events;
+  } cases[] = {
+      {"the save file", dir, save},
+      {"a relative path", data, "BubbleSiegeSave.save"},
+      {"a path through ..", data, "../data/./BubbleSiegeSave.save"},
+      {"a symbolic link", dir, "link.jsonl"},
+      {"a hard link", dir, "hard.jsonl"},
+      {"the leaderboard, not there yet", dir, data + "/leaderboard.txt"},
+      {"a link to the leaderboard, not there yet", dir, "dangling.jsonl"},
+      {"a set-aside copy", dir, save + ".unreadable-3"},
+      {"a temporary file", dir, save + ".tmp-123"},
+  };
+  for (const auto& c : cases) {
+    const GameRun r = RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "' --events '" + c.events + "'");
+    EXPECT_EQ(r.status, 2) << c.what << "\n" << r.output;
+    EXPECT_NE(r.output.find("names a file the game keeps"), std::string::npos) << c.what << "\n" << r.output;
+    std::ifstream now(save);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), {}), before) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(data + "/leaderboard.txt"));
+  // Any other name in the folder is fine.
+  const GameRun r = RunGame("", "--headless --frames 5 --data-dir '" + data + "' --events '" + data + "/run.jsonl'");
+  EXPECT_EQ(r.status, 0) << r.output;
 }
 
 }  // namespace
