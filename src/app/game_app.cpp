@@ -15,6 +15,7 @@
 #include "engine/scripted_input.h"
 #include "game/dev_options.h"
 #include "game/level/start_level_directly.h"
+#include "game/player/campaign_census.h"
 #include "game/scenes/scene_catalog.h"
 
 #if BS_HAVE_SDL
@@ -29,9 +30,11 @@ void SetUpGame(engine::Engine& engine, const Options& options) {
   // A practice run opens slot 4 unless --level 8 asks for slot 8's numbers.
   if (options.boss >= 0 && options.level == 0) game::devOptions.level = 4;
   game::devOptions.autoplay = options.autoplay;
+  game::devOptions.campaign = options.campaign;
   game::devOptions.invulnerable = options.invulnerable;
   game::devOptions.headless = options.headless;
   game::RegisterScenes(engine);
+  if (options.campaign) engine.CreateObject("CampaignCensus").AddComponent<CampaignCensus>();
 }
 
 namespace {

@@ -48,6 +48,7 @@ std::string Usage() {
          "                      straight into the boss fight; a practice run pays nothing and writes no save\n"
          "  --events FILE       write the game's events to FILE, one JSON object per line\n"
          "  --autoplay          a built-in pilot plays (in the how-to-play level once the ship is free)\n"
+         "  --campaign          with --autoplay: the pilot plays on, level after level\n"
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
          "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
@@ -88,6 +89,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--campaign") {
+      o.campaign = true;
     } else if (a == "--invulnerable") {
       o.invulnerable = true;
     } else if (a == "--frames") {
@@ -180,6 +183,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = "--boss goes with --level 4 or 8 only (the boss slots), got --level " + std::to_string(o.level);
     return r;
   }
+  if (o.campaign && !o.autoplay) r.error = "--campaign needs --autoplay (the pilot that plays on)";
   if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N (the frame to save)";
   return r;
 }

@@ -24,6 +24,7 @@ struct Options {
   int boss = -1;  // 0..5: practise that boss of the table (slot 4, or 8 with --level 8)
   std::string eventsFile;
   bool autoplay = false;
+  bool campaign = false;
   bool invulnerable = false;
   std::string ads;  // "", "ready" or "none"
   std::optional<engine::DayOfWeek> weekday;  // the clock reports this weekday all run

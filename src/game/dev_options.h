@@ -10,6 +10,7 @@ namespace game {
 struct DevOptions {
   int level = 0;  // 1..8: start that slot directly
   bool autoplay = false;
+  bool campaign = false;  // with autoplay: play on from level to level
   bool invulnerable = false;
   bool headless = false;
   // 0..5: the practice entry, straight to the fight with that boss of the table; -1 for none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -12,6 +13,8 @@
 #include "game/daily/watch_ad.h"
 #include "game/player/pl_destroy.h"
 #include "game/state/player_stats.h"
+#include "game/dev_options.h"
+#include "game/state/level_finish_true_false.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
@@ -353,12 +356,24 @@ Vec2 Autopilot::Track::Velocity(float frameTime) const {
   return (positions[0] - positions[back]) * (1.0f / (frameTime * static_cast<float>(back)));
 }
 
-// Lift the finger, tap the button, then take the ship again.
-bool Autopilot::TapOfferButton() {
+engine::GameObject* Autopilot::ButtonToPress() {
   engine::Engine& e = engine();
-  engine::GameObject* button = e.Find(WatchAd::kButtonName);
+  if (engine::GameObject* offer = e.Find(WatchAd::kButtonName)) return offer;
+  if (!game::devOptions.campaign) return nullptr;
+  // The way on from a level's end, as a player goes: Next after a win, Retry after a loss, and
+  // after slot 8 (which has no Next) the menu, where the first open slot is the next cycle's.
+  for (const std::string_view name : {"NextLevelButton", "RetryButton", "BackButton"})
+    if (engine::GameObject* b = e.Find(name)) return b;
+  if (e.Find(names::kPlayer) || ++menuFrames_ < kMenuWaitFrames) return nullptr;
+  for (int slot = 1; slot <= 8; ++slot)
+    if (!LevelPassedFlag(slot)) return e.Find("Level" + std::to_string(slot) + "Button");
+  return nullptr;
+}
+
+// Lift the finger, tap the button, then take the ship again.
+bool Autopilot::TapButton(engine::GameObject* button) {
   if (!button && tapStep_ == 0) return false;
-  const engine::InputState& in = e.input;
+  const engine::InputState& in = engine().input;
   switch (tapStep_) {
     case 0:
       touches_.Up(kFinger);
@@ -395,7 +410,7 @@ void Autopilot::OnDestroy() { engine().onInput = nullptr; }
 
 void Autopilot::Drive() {
   ReleaseSkillKey();
-  if (TapOfferButton()) {
+  if (TapButton(ButtonToPress())) {
     Publish();
     return;
   }

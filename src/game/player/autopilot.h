@@ -1,7 +1,8 @@
 #pragma once
 // Autopilot: a built-in pilot for testing and balancing (--autoplay). It plays as a player
 // would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
-// away from anything harmful, and taps the second-life button when it is offered.
+// away from anything harmful, and taps the second-life button when it is offered. With
+// --campaign it also goes on after a level ends, through the buttons a player would press.
 //
 // It uses the skills through their keys: the shield when something lethal is about to touch the
 // ship and no dodge is left, red at the start of the first wave and green at the start of the
@@ -64,7 +65,10 @@ class Autopilot : public engine::Behaviour {
   void Drive();
   void EstimateSpeed(engine::Vec2 ship);
   std::vector<Sighting> Look();
-  bool TapOfferButton();
+  // The second-life button when offered; with --campaign also Next, Retry, the win screen's
+  // Menu and, in the menu, the first open level button.
+  engine::GameObject* ButtonToPress();
+  bool TapButton(engine::GameObject* button);
   void Publish();
   // Skills, apart from the steering.
   void UseSkills(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
@@ -93,4 +97,7 @@ class Autopilot : public engine::Behaviour {
   int wavesSeen_ = 0;  // times the targets came back after the field was empty
   bool targetsSeen_ = false;
   int pressedKey_ = -1;  // released on the next frame
+  // The menu's first frames start a new cycle when every slot is passed; the pilot waits them out.
+  static constexpr int kMenuWaitFrames = 30;
+  int menuFrames_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/frontend/gpgs_authentication.h"
+#include "game/dev_options.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"
 #include "game/frontend/sound_attach_to_button.h"
@@ -15,6 +16,7 @@
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
 #include "game/progression/ship_skin_shop.h"
+#include "game/player/autopilot.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
 #include "game/scenes/scene_builders.h"
@@ -170,6 +172,7 @@ void BuildMainScene(engine::Engine& engine) {
       if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();
     });
   }
+  if (devOptions.autoplay && devOptions.campaign) engine.CreateObject("Autopilot").AddComponent<Autopilot>();
 }
 
 }  // namespace game

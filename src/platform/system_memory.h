@@ -1,0 +1,11 @@
+#pragma once
+// The process's resident memory, for long runs that watch it stay flat.
+
+#include <cstdint>
+
+namespace engine {
+
+// Resident set size in kilobytes, from /proc/self/statm; 0 where that cannot be read.
+std::uint64_t ResidentMemoryKb();
+
+}  // namespace engine
