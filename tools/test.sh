@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite
+# (GCC unless BS_CXX names another compiler, e.g. BS_CXX=clang++-14).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/tools/install-deps.sh"
-BUILD="$ROOT/build/test"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBS_SANITIZE=ON -DBS_WERROR=ON >/dev/null
+# BS_CXX picks another compiler (CI also builds with clang++-14); each compiler has its own build folder.
+BUILD="$ROOT/build/test${BS_CXX:+-$(basename "$BS_CXX")}"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBS_SANITIZE=ON -DBS_WERROR=ON \
+  ${BS_CXX:+-DCMAKE_CXX_COMPILER="$BS_CXX"} >/dev/null
 cmake --build "$BUILD" -j"${BS_JOBS:-$(nproc)}"
 
 # The real-window tests need a display; start a private Xvfb when there is none.

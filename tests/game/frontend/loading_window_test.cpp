@@ -12,7 +12,15 @@
 #include "game/scenes/scene_catalog.h"
 #include "game/state/process_statics.h"
 
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
+#define BS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BS_ASAN 1
+#endif
+#endif
+#if BS_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -21,7 +29,7 @@ namespace {
 // Xlib, which SDL loads and unloads at run time, keeps a few allocations for good; they are not
 // ours to report. (The dummy-driver tests check our own code for leaks.)
 struct XlibAllocationsIgnored {
-#if defined(__SANITIZE_ADDRESS__)
+#if BS_ASAN
   XlibAllocationsIgnored() { __lsan_disable(); }
   ~XlibAllocationsIgnored() { __lsan_enable(); }
 #endif
