@@ -82,14 +82,14 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
     return 1;
   }
-  if (!options.eventsFile.empty()) {
-    if (NamesAnOwnedFile(options.eventsFile, dataDirectory)) {
-      std::fprintf(stderr, "bubble-siege: --events %s names a file the game keeps in %s; choose another file\n%s",
-                   options.eventsFile.c_str(), dataDirectory.c_str(), Usage().c_str());
-      return 2;
-    }
-    if (!game::Events().Open(options.eventsFile)) return 1;
+  // The files these options write must not be, by any name, the save or the leaderboard.
+  for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
+    if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
+    std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
+                 file->c_str(), dataDirectory.c_str(), Usage().c_str());
+    return 2;
   }
+  if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL
   if (platform) {

@@ -69,7 +69,7 @@ TEST_F(RunModes, AnOptionIsNeverTakenAsTheValueOfAnother) {
   EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no folder or file named after an option";
 }
 
-TEST_F(RunModes, TheEventLogIsNeverOpenedOnAFileTheGameKeeps) {
+TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
   const std::string data = dir + "/data";
   ASSERT_EQ(RunGame("", "--headless --frames 60 --data-dir '" + data + "'").status, 0);
   const std::string save = data + "/BubbleSiegeSave.save";
@@ -82,6 +82,7 @@ TEST_F(RunModes, TheEventLogIsNeverOpenedOnAFileTheGameKeeps) {
   const struct {
     const char* what;
     std::string cd, events;
+    bool screenshot = false;
   } cases[] = {
       {"the save file", dir, save},
       {"a relative path", data, "BubbleSiegeSave.save"},
@@ -92,9 +93,11 @@ TEST_F(RunModes, TheEventLogIsNeverOpenedOnAFileTheGameKeeps) {
       {"a link to the leaderboard, not there yet", dir, "dangling.jsonl"},
       {"a set-aside copy", dir, save + ".unreadable-3"},
       {"a temporary file", dir, save + ".tmp-123"},
+      {"a screenshot over the save", dir, save, true},
   };
   for (const auto& c : cases) {
-    const GameRun r = RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "' --events '" + c.events + "'");
+    const GameRun r = RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "' " +
+                                                          (c.screenshot ? "--screenshot '" : "--events '") + c.events + "'");
     EXPECT_EQ(r.status, 2) << c.what << "\n" << r.output;
     EXPECT_NE(r.output.find("names a file the game keeps"), std::string::npos) << c.what << "\n" << r.output;
     std::ifstream now(save);
