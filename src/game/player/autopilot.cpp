@@ -360,11 +360,19 @@ engine::GameObject* Autopilot::ButtonToPress() {
   engine::Engine& e = engine();
   if (engine::GameObject* offer = e.Find(WatchAd::kButtonName)) return offer;
   if (!game::devOptions.campaign) return nullptr;
+  engine::GameObject* next = CampaignButton();
+  // A player looks at the end screen (and the menu begins its new cycle) before pressing on.
+  lookedFrames_ = next ? lookedFrames_ + 1 : 0;
+  return lookedFrames_ > kLookFrames ? next : nullptr;
+}
+
+engine::GameObject* Autopilot::CampaignButton() const {
+  engine::Engine& e = engine();
   // The way on from a level's end, as a player goes: Next after a win, Retry after a loss, and
   // after slot 8 (which has no Next) the menu, where the first open slot is the next cycle's.
   for (const std::string_view name : {"NextLevelButton", "RetryButton", "BackButton"})
     if (engine::GameObject* b = e.Find(name)) return b;
-  if (e.Find(names::kPlayer) || ++menuFrames_ < kMenuWaitFrames) return nullptr;
+  if (e.Find(names::kPlayer)) return nullptr;
   for (int slot = 1; slot <= 8; ++slot)
     if (!LevelPassedFlag(slot)) return e.Find("Level" + std::to_string(slot) + "Button");
   return nullptr;

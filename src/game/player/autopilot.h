@@ -68,6 +68,7 @@ class Autopilot : public engine::Behaviour {
   // The second-life button when offered; with --campaign also Next, Retry, the win screen's
   // Menu and, in the menu, the first open level button.
   engine::GameObject* ButtonToPress();
+  engine::GameObject* CampaignButton() const;
   bool TapButton(engine::GameObject* button);
   void Publish();
   // Skills, apart from the steering.
@@ -97,7 +98,6 @@ class Autopilot : public engine::Behaviour {
   int wavesSeen_ = 0;  // times the targets came back after the field was empty
   bool targetsSeen_ = false;
   int pressedKey_ = -1;  // released on the next frame
-  // The menu's first frames start a new cycle when every slot is passed; the pilot waits them out.
-  static constexpr int kMenuWaitFrames = 30;
-  int menuFrames_ = 0;
+  static constexpr int kLookFrames = 60;
+  int lookedFrames_ = 0;  // frames the campaign's next button has been in view
 };
