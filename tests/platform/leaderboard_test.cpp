@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,16 @@ TEST_F(LeaderboardFileTest, EveryDamagedBoardKeepsItsOwnCopy) {
   }
   EXPECT_EQ(ReadText(file.Path() + ".damaged-1"), "first damage");
   EXPECT_EQ(ReadText(file.Path() + ".damaged-2"), "second damage");
+}
+
+TEST_F(LeaderboardFileTest, AWriteCutOffByAKillLeavesNoTempFileOnceTheBoardIsRead) {
+  ASSERT_TRUE(file.Report("levels", "ann", "Ann", 3));
+  const pid_t killed = ::fork();
+  if (killed == 0) ::_exit(0);
+  ::waitpid(killed, nullptr, 0);
+  WriteText(file.Path() + ".tmp-" + std::to_string(killed), "BubbleSiegeLeaderboard 1\nlev");
+  EXPECT_EQ(Rows(file.Top("levels", 3)), (RowList{{"ann", 3}}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(LeaderboardFileTest, CrlfEndingsAndBlankLinesReadFine) {
