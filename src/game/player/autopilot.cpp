@@ -369,13 +369,18 @@ engine::GameObject* Autopilot::ButtonToPress() {
 engine::GameObject* Autopilot::CampaignButton() const {
   engine::Engine& e = engine();
   // The way on from a level's end, as a player goes: Next after a win, Retry after a loss, and
-  // after slot 8 (which has no Next) the menu, where the first open slot is the next cycle's.
+  // after slot 8 (which has no Next) the menu, where the first open slot is the next cycle's:
+  // its button on the levels page. The home screen's Levels button opens the page, whose first
+  // frame begins the new cycle.
   for (const std::string_view name : {"NextLevelButton", "RetryButton", "BackButton"})
     if (engine::GameObject* b = e.Find(name)) return b;
   if (e.Find(names::kPlayer)) return nullptr;
-  for (int slot = 1; slot <= 8; ++slot)
-    if (!LevelPassedFlag(slot)) return e.Find("Level" + std::to_string(slot) + "Button");
-  return nullptr;
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (LevelPassedFlag(slot)) continue;
+    if (engine::GameObject* level = e.Find("Level" + std::to_string(slot) + "Button")) return level;
+    break;
+  }
+  return e.Find("LevelsButton");
 }
 
 // Lift the finger, tap the button, then take the ship again.
