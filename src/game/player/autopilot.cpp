@@ -408,6 +408,7 @@ bool Autopilot::TapButton(engine::GameObject* button) {
     default:
       touches_.Up(kFinger);
       tapStep_ = 0;
+      lookedFrames_ = 0;  // one press, then a look at what it did
       break;
   }
   return true;
