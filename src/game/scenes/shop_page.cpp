@@ -11,7 +11,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace menu_layout;
 
-constexpr engine::Color kWhite{255, 255, 255, 255};
 constexpr engine::Color kExchangeColor{110, 220, 140, 255};
 
 engine::Label& AddValue(GameObject& parent, const std::string& name, Vec2 at, float size = 48) {

@@ -96,7 +96,7 @@ TEST_F(ShopPageTest, TheBalancePreviewCountsOneGemstoneForAnEmptyFieldAndReaches
   Type("");
   EXPECT_EQ(Text("ShowTotalGameMoney"), "11.00K");
   EXPECT_EQ(Text("BubbleCoinAmount"), "10");
-  PlayerStats.playerBubbleCoin = 999999000;
+  PlayerStats.playerBubbleCoin = 999999000.0f;
   Type("2");
   EXPECT_EQ(Text("ShowTotalGameMoney"), "1.00B");
 }
