@@ -76,6 +76,7 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
   std::ifstream in(save);
   const std::string before((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(before.empty());
+  std::filesystem::remove(data + "/leaderboard.txt");  // for the cases where it is not there yet
   std::filesystem::create_symlink(save, dir + "/link.jsonl");
   std::filesystem::create_symlink(data + "/leaderboard.txt", dir + "/dangling.jsonl");
   std::filesystem::create_hard_link(save, dir + "/hard.jsonl");
