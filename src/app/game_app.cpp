@@ -15,7 +15,7 @@
 #include "engine/scripted_input.h"
 #include "game/dev_options.h"
 #include "game/level/start_level_directly.h"
-#include "game/player/campaign_census.h"
+#include "game/player/soak_sampler.h"
 #include "game/scenes/scene_catalog.h"
 
 #if BS_HAVE_SDL
@@ -34,7 +34,7 @@ void SetUpGame(engine::Engine& engine, const Options& options) {
   game::devOptions.invulnerable = options.invulnerable;
   game::devOptions.headless = options.headless;
   game::RegisterScenes(engine);
-  if (options.campaign) engine.CreateObject("CampaignCensus").AddComponent<CampaignCensus>();
+  if (options.campaign) engine.CreateObject("SoakSampler").AddComponent<SoakSampler>();
 }
 
 namespace {

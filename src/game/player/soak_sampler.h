@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/sequence.h"
 
-class CampaignCensus : public engine::Behaviour {
+class SoakSampler : public engine::Behaviour {
  public:
   static constexpr float kPeriodSeconds = 60;
 

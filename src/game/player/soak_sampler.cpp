@@ -1,17 +1,17 @@
-#include "game/player/campaign_census.h"
+#include "game/player/soak_sampler.h"
 
 #include "engine/engine.h"
 #include "game/dev_options.h"
 #include "platform/system_memory.h"
 
-void CampaignCensus::Awake() { gameObject().dontDestroyOnLoad = true; }
+void SoakSampler::Awake() { gameObject().dontDestroyOnLoad = true; }
 
-void CampaignCensus::Start() { StartSequence(Count()); }
+void SoakSampler::Start() { StartSequence(Count()); }
 
-engine::Sequence CampaignCensus::Count() {
+engine::Sequence SoakSampler::Count() {
   while (true) {
     co_await engine::Wait(kPeriodSeconds);
-    game::Events().Write(engine(), "census",
+    game::Events().Write(engine(), "soak_sample",
                          {{"objects", static_cast<std::uint64_t>(engine().ObjectCount())},
                           {"rss_kb", engine::ResidentMemoryKb()}});
   }
