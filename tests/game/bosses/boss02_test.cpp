@@ -14,6 +14,7 @@
 #include "game/bosses/boss02/poison_health_bar.h"
 #include "game/bosses/boss02/shoot_towards_player.h"
 #include "game/level/pause_button.h"
+#include "game/player/pl_destroy.h"
 
 namespace bosstest {
 namespace {
@@ -101,6 +102,10 @@ TEST_F(Boss02Test, SalvoesComeEveryFiveSecondsWithCloudsWhoseHealthGrowsWithTheL
   Seconds(5);
   EXPECT_EQ(All<PoisonCloudSc>().size(), 4u);
   EXPECT_EQ(Count("poison_cloud_salvo"), 2);
+  // Once the ship is destroyed no more come, so the field behind the lose screen stays bounded.
+  PlDestroy::destroyPlayer = true;
+  Seconds(20);
+  EXPECT_EQ(All<PoisonCloudSc>().size(), 4u);
 }
 
 TEST_F(Boss02Test, ACloudTakesHitsAndPoisonAndDiesAtZero) {

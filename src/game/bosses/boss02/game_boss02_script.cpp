@@ -7,6 +7,7 @@
 #include "game/bosses/boss02/poison_cloud_sc.h"
 #include "game/bosses/boss02/shoot_towards_player.h"
 #include "game/bosses/boss_effects.h"
+#include "game/player/pl_destroy.h"
 #include "game/state/tags.h"
 
 bool GameBoss02Script::CloudDue(const SalvoCloud& c, float currentHealth, float maxHealth) {
@@ -20,7 +21,8 @@ void GameBoss02Script::StartAttacks() { cloudSequence_ = StartSequence(StartPois
 engine::Sequence GameBoss02Script::StartPoisonCloudAttack() {
   while (true) {
     co_await engine::Wait(kSalvoSeconds);
-    if (!gameBossDestroyed) PoisonCloudSalvo();
+    // Behind the lose screen nobody shoots clouds down: more would only pile up without end.
+    if (!gameBossDestroyed && !PlDestroy::destroyPlayer) PoisonCloudSalvo();
   }
 }
 
