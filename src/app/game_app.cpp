@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,11 +11,16 @@
 #include "app/game_files.h"
 #include "app/owned_files.h"
 #include "app/platform_services.h"
+#include "app/replay_pacer.h"
 #include "engine/engine.h"
 #include "engine/frame_stats.h"
 #include "engine/headless_driver.h"
+#include "engine/replay_recorder.h"
 #include "engine/scripted_input.h"
 #include "game/dev_options.h"
+#include "game/frontend/battle_recorder.h"
+#include "game/frontend/replay_library.h"
+#include "game/frontend/replay_start_state.h"
 #include "game/level/start_level_directly.h"
 #include "game/player/soak_sampler.h"
 #include "game/scenes/scene_catalog.h"
@@ -41,6 +48,107 @@ namespace {
 // How long the background load of the first menu takes in a window, so the loading screen is
 // seen; headless runs load it after the first frame.
 constexpr double kWindowSceneLoadSeconds = 0.8;
+
+#if BS_HAVE_SDL
+using Window = std::unique_ptr<engine::SdlPlatform>;
+#else
+struct Window {
+  explicit operator bool() const { return false; }
+};
+#endif
+
+// The window, unless headless; false (with the message printed) when one is needed and cannot open.
+bool OpenWindow(const Options& options, const GameFiles& files, Window& window) {
+  if (options.headless) return true;
+#if BS_HAVE_SDL
+  engine::SdlPlatformOptions settings;
+  settings.soundsDir = files.Sounds();
+  settings.iconFile = files.WindowIcon();
+  std::string why;
+  const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(why);
+  if (!fonts) {
+    std::fprintf(stderr, "bubble-siege: %s\n", why.c_str());
+    return false;
+  }
+  settings.fonts = *fonts;
+  window = engine::SdlPlatform::Create(settings, why);
+  if (!window) {
+    std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
+                 why.c_str());
+    return false;
+  }
+  return true;
+#else
+  (void)files;
+  (void)window;
+  std::fprintf(stderr, "bubble-siege: this build has no window backend; run with --headless\n");
+  return false;
+#endif
+}
+
+// A folder of its own for a replay's save manager, so a replay never writes the player's save.
+std::string ScratchFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bubble-siege-replay-XXXXXX";
+  if (!::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+int RunReplay(const Options& options, const GameFiles& files) {
+  engine::Replay replay;
+  std::string why;
+  if (!game::LoadReplay(options.replay, replay, why)) {
+    std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
+    return 1;
+  }
+  engine::Engine engine(replay.seed);
+  if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
+  Window window;
+  if (!OpenWindow(options, files, window)) return 1;
+  const std::string scratch = ScratchFolder();
+  if (scratch.empty()) {
+    std::fprintf(stderr, "bubble-siege: no temporary folder to play the replay in\n");
+    return 1;
+  }
+  struct Cleanup {
+    std::string dir;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{scratch};
+  InstallServices(engine, options, scratch);
+#if BS_HAVE_SDL
+  if (window) window->Attach(engine);
+#endif
+  Options game = options;
+  game.level = 0;
+  game.autoplay = false;
+  SetUpGame(engine, game);
+  engine::ReplayPlayer player(engine, replay);
+  player.Begin();
+  if (!game::BeginReplayedBattle(engine, replay, why)) {
+    std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
+    return 1;
+  }
+  const std::uint64_t limit = options.frames.value_or(UINT64_MAX);
+#if BS_HAVE_SDL
+  if (window) {
+    ReplayPacer pacer(player);
+    window->frameRunner = [&pacer](engine::Engine& e, double) { pacer.Tick(e); };
+    window->Run(options.frames, options.screenshot);
+    window->Detach();
+  }
+#endif
+  if (!window)
+    for (std::uint64_t i = 0; i < limit && !player.Finished() && !engine.quitRequested; ++i) player.Step();
+  if (player.OutOfStep()) {
+    std::fprintf(stderr, "bubble-siege: replay %s went out of step with this game after frame %zu\n",
+                 options.replay.c_str(), player.FramesPlayed());
+    return 1;
+  }
+  return 0;
+}
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -50,33 +158,10 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "bubble-siege: %s\n", error.c_str());
     return 1;
   }
+  if (!options.replay.empty()) return RunReplay(options, *files);
   engine::Engine engine(options.seed);
-#if BS_HAVE_SDL
-  std::unique_ptr<engine::SdlPlatform> platform;
-  if (!options.headless) {
-    engine::SdlPlatformOptions window;
-    window.soundsDir = files->Sounds();
-    window.iconFile = files->WindowIcon();
-    const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(error);
-    if (!fonts) {
-      std::fprintf(stderr, "bubble-siege: %s\n", error.c_str());
-      return 1;
-    }
-    window.fonts = *fonts;
-    std::string why;
-    platform = engine::SdlPlatform::Create(window, why);
-    if (!platform) {
-      std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
-                   why.c_str());
-      return 1;
-    }
-  }
-#else
-  if (!options.headless) {
-    std::fprintf(stderr, "bubble-siege: this build has no window backend; run with --headless\n");
-    return 1;
-  }
-#endif
+  Window window;
+  if (!OpenWindow(options, *files, window)) return 1;
   const std::string dataDirectory = PrepareDataFolder(options, error);
   if (dataDirectory.empty()) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
@@ -92,11 +177,12 @@ int RunGame(const Options& options) {
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL
-  if (platform) {
-    platform->Attach(engine);
+  if (window) {
+    window->Attach(engine);
     engine.asyncLoadSeconds = kWindowSceneLoadSeconds;
   }
 #endif
+  game::BattleRecorder recorder(engine, dataDirectory, options.seed);
   SetUpGame(engine, options);
   engine::ScriptedInput presses(options.presses);
   presses.warn = [](const std::string& what) { std::fprintf(stderr, "bubble-siege: warning: %s\n", what.c_str()); };
@@ -112,10 +198,11 @@ int RunGame(const Options& options) {
     std::printf("%s\n", stats.Line(engine.time.unscaledTime, wall).c_str());
   };
 #if BS_HAVE_SDL
-  if (platform) {
-    platform->Run(options.frames, options.screenshot);
+  if (window) {
+    window->Run(options.frames, options.screenshot);
+    recorder.Finish();
     report();
-    platform->Detach();
+    window->Detach();
     return 0;
   }
 #endif

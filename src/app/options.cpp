@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -21,6 +22,9 @@ bool SplitAtFrame(const std::string& text, std::string& what, std::uint64_t& fra
   if (at == std::string::npos || at == 0) return false;
   what = text.substr(0, at);
   return ParseWhole(text.substr(at + 1), frame) && frame >= 1;
+}
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 }  // namespace
 
@@ -54,10 +58,11 @@ std::string Usage() {
          "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
          "  --stats             at exit print frames run, update and draw times (mean, 99th percentile), the peak\n"
          "                      live object count and the game time against the real time it took\n"
-         "  --screenshot FILE   with --frames N in a window: save frame N as a BMP image\n"
+         "  --screenshot FILE   with --frames N in a window: save frame N as a PNG (.png) or BMP (.bmp) image\n"
          "  --press NAME@FRAME  at frame FRAME tap the active button whose object is NAME (repeatable)\n"
          "  --type NAME=TEXT@FRAME\n"
-         "                      at frame FRAME tap the input field NAME and type TEXT (repeatable)\n";
+         "                      at frame FRAME tap the input field NAME and type TEXT (repeatable)\n"
+         "  --replay FILE       play a recorded battle (keys in a window: P pause, 1 2 4 speed, Escape stop)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -148,8 +153,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
-      if (o.screenshot.empty()) {
-        r.error = "--screenshot needs a file name";
+      if (!EndsWith(o.screenshot, ".png") && !EndsWith(o.screenshot, ".bmp")) {
+        r.error = "--screenshot needs a file name ending in .png or .bmp, got '" + o.screenshot + "'";
+        return r;
+      }
+    } else if (a == "--replay") {
+      if (!value(o.replay)) return r;
+      if (o.replay.empty()) {
+        r.error = "--replay needs a file name";
         return r;
       }
     } else if (a == "--press") {
@@ -185,6 +196,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.campaign && !o.autoplay) r.error = "--campaign needs --autoplay (the pilot that plays on)";
   if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N (the frame to save)";
+  // A replay brings its own seed, slot and switches.
+  if (!o.replay.empty()) {
+    if (o.level) r.error = "--replay cannot be combined with --level";
+    if (o.autoplay) r.error = "--replay cannot be combined with --autoplay";
+    if (o.invulnerable) r.error = "--replay cannot be combined with --invulnerable";
+    if (!o.ads.empty()) r.error = "--replay cannot be combined with --ads";
+    if (o.seedGiven) r.error = "--replay cannot be combined with --seed";
+    if (!o.presses.empty()) r.error = "--replay cannot be combined with --press or --type";
+    if (o.boss >= 0) r.error = "--replay cannot be combined with --boss";
+    if (o.weekday) r.error = "--replay cannot be combined with --weekday";
+  }
   return r;
 }
 

@@ -251,6 +251,7 @@ void Engine::ApplySceneLoad() {
     }
   ProcessDestroys();
   activeScene_ = path;
+  if (onSceneBuild) onSceneBuild(*this, path);
   ++constructionDepth_;
   (*builder)(*this);
   --constructionDepth_;
@@ -345,10 +346,12 @@ void Engine::HideFingersOfTheSuspension() {
 
 void Engine::SuspendedFrame(double unscaledDt) {
   inFrame_ = true;
+  frameSeconds_ = unscaledDt;
   ++time.frameCount;
   services.advertising->Tick(unscaledDt);
   // Presses scripted by name may close the advert; the pilot plays the game and waits.
   if (onScriptedInput) onScriptedInput(*this);
+  if (onInputFinal) onInputFinal(*this);
   // A finger on the screen now touches the advert; the game never sees it, even after the advert.
   for (const Touch& t : input.touches)
     if (std::find(screenFingers_.begin(), screenFingers_.end(), t.fingerId) == screenFingers_.end())
@@ -360,6 +363,7 @@ void Engine::SuspendedFrame(double unscaledDt) {
 }
 
 void Engine::Frame(double unscaledDt) {
+  frameSuspended_ = suspended_;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = stats ? Clock::now() : Clock::time_point{};
   if (suspended_) {
@@ -381,6 +385,7 @@ void Engine::Frame(double unscaledDt) {
 
 void Engine::UpdateFrame(double unscaledDt) {
   inFrame_ = true;
+  frameSeconds_ = unscaledDt;
   ++time.frameCount;
   time.unscaledDeltaTime = static_cast<float>(unscaledDt);
   time.deltaTime = static_cast<float>(unscaledDt * time.timeScale);
@@ -392,6 +397,7 @@ void Engine::UpdateFrame(double unscaledDt) {
   HideFingersOfTheSuspension();
   if (onInput) onInput(*this);
   if (onScriptedInput) onScriptedInput(*this);
+  if (onInputFinal) onInputFinal(*this);
   ui_->ProcessInput(*this);
 
   RunPendingStarts();

@@ -83,6 +83,8 @@ class Engine {
 
   // Runs one whole frame of `unscaledDt` real seconds.
   void Frame(double unscaledDt);
+  // The exact real seconds of the frame being run (or last run).
+  double FrameSeconds() const { return frameSeconds_; }
   bool InFrame() const { return inFrame_; }
 
   // While a platform screen (an advert) covers the game, the game is suspended from the next frame
@@ -92,6 +94,8 @@ class Engine {
   // the screen meanwhile stays hidden from the game until it lifts.
   void SetSuspended(bool on) { suspended_ = on; }
   bool Suspended() const { return suspended_; }
+  // Whether the frame being run (or last run) ran suspended.
+  bool FrameSuspended() const { return frameSuspended_; }
 
   // Drawing hook: called at the end of every frame (the backend draws here).
   std::function<void(Engine&)> onDraw;
@@ -103,6 +107,24 @@ class Engine {
   std::function<void(Engine&)> onScriptedInput;
   // When set, every frame's update and draw times go here (--stats).
   FrameStats* stats = nullptr;
+  // Recorder hook: called after onInput and onScriptedInput, so it sees exactly the input the frame reads
+  // (and a replay can put the recorded input there instead).
+  std::function<void(Engine&)> onInputFinal;
+  // Called when a scene is about to be built, after the old scene's objects are gone.
+  std::function<void(Engine&, const std::string& path)> onSceneBuild;
+
+  // Everything about the clocks that the next frames depend on, so a recorded run can start
+  // again from the same moment.
+  struct ClockState {
+    TimeState time;
+    double physicsAccumulator = 0;
+  };
+  ClockState GetClock() const { return {time, physicsAccumulator_}; }
+  void SetClock(const ClockState& c) {
+    time = c.time;
+    physicsAccumulator_ = c.physicsAccumulator;
+  }
+
   // Asked by the game to quit (the backend's loop reads it).
   bool quitRequested = false;
 
@@ -147,8 +169,10 @@ class Engine {
   std::string asyncScene_;
   double asyncDue_ = 0;  // unscaled time
   double physicsAccumulator_ = 0;
+  double frameSeconds_ = 0;
   bool inFrame_ = false;
   bool suspended_ = false;
+  bool frameSuspended_ = false;
   std::vector<int> screenFingers_;  // fingers that touched the screen while suspended, until they lift
 };
 

@@ -16,7 +16,14 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Space, Escape, F11, Alpha1, Alpha2, Alpha3, Count };
+// Space fires, Escape goes back, F11 toggles fullscreen, F12 saves a screenshot; 1, 2, 3 are the
+// skills, and P and 1, 2, 4 pause and pace a replay. The pad's buttons arrive as keys too (its A
+// also as Space). FocusLost is "pressed" in the frame the window loses focus or is minimised.
+enum class Key {
+  Space, Escape, F11, Alpha1, Alpha2, Alpha3, Alpha4, F12, P,
+  PadA, PadSkillX, PadSkillY, PadSkillB, PadStart, PadUp, PadDown, PadLeft, PadRight,
+  FocusLost, Count
+};
 
 struct InputState {
   std::vector<Touch> touches;  // in the order the fingers went down

@@ -25,26 +25,6 @@ class NullAdvertising : public IAdvertising {
   bool IsReady(const std::string&) const override { return false; }
   void Show(const std::string&) override {}
 };
-class NullGameServices : public IGameServices {
- public:
-  void Initialize() override {}
-  void SetDebugLog(bool) override {}
-  void Activate() override {}
-  void Authenticate(std::function<void(bool)> done) override {
-    if (done) done(false);
-  }
-  bool IsAuthenticated() const override { return false; }
-  void LoadScores(const std::string&, int, std::function<void(std::vector<LeaderboardScore>)> done) override {
-    if (done) done({});
-  }
-  void LoadUsers(const std::vector<std::string>&, std::function<void(std::vector<UserProfile>)> done) override {
-    if (done) done({});
-  }
-  void ReportScore(long long, const std::string&, std::function<void(bool)> done) override {
-    if (done) done(false);
-  }
-  void ShowLeaderboardUI() override {}
-};
 }  // namespace
 
 Services::Services() {

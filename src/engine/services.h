@@ -86,6 +86,28 @@ class IGameServices {
   virtual void ShowLeaderboardUI() = 0;
 };
 
+// Signed out, and every request answered empty: what a run without the platform sees.
+class NullGameServices : public IGameServices {
+ public:
+  void Initialize() override {}
+  void SetDebugLog(bool) override {}
+  void Activate() override {}
+  void Authenticate(std::function<void(bool)> done) override {
+    if (done) done(false);
+  }
+  bool IsAuthenticated() const override { return false; }
+  void LoadScores(const std::string&, int, std::function<void(std::vector<LeaderboardScore>)> done) override {
+    if (done) done({});
+  }
+  void LoadUsers(const std::vector<std::string>&, std::function<void(std::vector<UserProfile>)> done) override {
+    if (done) done({});
+  }
+  void ReportScore(long long, const std::string&, std::function<void(bool)> done) override {
+    if (done) done(false);
+  }
+  void ShowLeaderboardUI() override {}
+};
+
 // What the engine hands to the game. Pointers are never null: null objects stand in.
 struct Services {
   Services();

@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/ui/overlay_panel.h"
-#include "engine/ui/widget_builders.h"
-#include "engine/ui/widgets.h"
 
 namespace engine {
 
 namespace {
 constexpr double kDoneEpsilon = 1e-9;
-constexpr Color kText{235, 240, 255, 255};
 }  // namespace
 
 LocalAdvertising::LocalAdvertising(Engine& engine, AdvertisingSettings settings)
@@ -20,7 +16,7 @@ LocalAdvertising::LocalAdvertising(Engine& engine, AdvertisingSettings settings)
 
 LocalAdvertising::~LocalAdvertising() {
   // The close button calls back into this service: it must not outlive it.
-  if (GameObject* o = overlay_.Get()) OverlayPanel::Remove(engine_, *o, true);
+  overlay_.Remove(engine_, true);
 }
 
 void LocalAdvertising::AddListener(IAdvertisingListener* listener) {
@@ -70,7 +66,7 @@ void LocalAdvertising::Tick(double unscaledDt) {
     if (secondsLeft_ <= kDoneEpsilon) {
       Finish(ShowResult::Finished);
     } else {
-      UpdateOverlay();
+      overlay_.Update(secondsLeft_, settings_.advertSeconds);
     }
     return;
   }
@@ -101,7 +97,8 @@ void LocalAdvertising::Show(const std::string& placementId) {
   showing_ = true;
   showingPlacement_ = placementId;
   secondsLeft_ = settings_.advertSeconds;
-  BuildOverlay();
+  overlay_.Show(engine_, testMode_, [this] { Close(); });
+  overlay_.Update(secondsLeft_, settings_.advertSeconds);
   // As on a phone, the advert takes over the screen and the game waits for it.
   engine_.SetSuspended(true);
   Notify([&](IAdvertisingListener& l) { l.OnAdsDidStart(placementId); });
@@ -112,8 +109,7 @@ void LocalAdvertising::Close() {
 }
 
 void LocalAdvertising::Finish(ShowResult result) {
-  if (GameObject* o = overlay_.Get()) OverlayPanel::Remove(engine_, *o);
-  overlay_.Reset();
+  overlay_.Remove(engine_);
   showing_ = false;
   engine_.SetSuspended(false);
   secondsLeft_ = 0;
@@ -124,31 +120,6 @@ void LocalAdvertising::Finish(ShowResult result) {
   const std::string placement = std::move(showingPlacement_);
   showingPlacement_.clear();
   Notify([&](IAdvertisingListener& l) { l.OnAdsDidFinish(placement, result); });
-}
-
-void LocalAdvertising::BuildOverlay() {
-  constexpr int kBack = kOverlayLayer + 1, kFront = kOverlayLayer + 2, kTop = kOverlayLayer + 3;
-  GameObject& root = OverlayPanel::Create(engine_, "AdvertOverlay", {8, 10, 28, 240});
-  AddImageObject(root, "AdvertCard", {0, 80}, {860, 900}, {34, 44, 92, 255}, kBack);
-  AddLabelObject(root, "AdvertTitle", "Rewarded video", {0, 420}, 72, kFront, kText, true);
-  AddLabelObject(root, "AdvertNote", testMode_ ? "Test advert" : "Advert", {0, 320}, 44, kFront, {170, 185, 230, 255});
-  countdown_ = GameObject::HandleOf(
-      &AddLabelObject(root, "AdvertCountdown", "", {0, 60}, 220, kFront, {255, 214, 92, 255}, true));
-  AddImageObject(root, "AdvertBarBack", {0, -220}, {700, 40}, {20, 24, 52, 255}, kFront);
-  progress_ = GameObject::HandleOf(&AddImageObject(root, "AdvertBar", {0, -220}, {700, 40}, {92, 200, 255, 255}, kTop));
-  AddLabelObject(root, "AdvertHint", "Watch to the end for your reward", {0, -320}, 40, kFront, kText);
-  Button& close = AddButtonObject(root, "AdvertClose", "X", {430, 860}, {120, 120}, {200, 60, 80, 255}, kBack, kText);
-  close.AddListener([this] { Close(); });
-  overlay_ = root.GetHandle();
-  UpdateOverlay();
-}
-
-void LocalAdvertising::UpdateOverlay() {
-  if (Label* l = countdown_.Get()) l->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft_ - 1e-6))));
-  if (Image* bar = progress_.Get())
-    bar->fillAmount = settings_.advertSeconds > 0
-                          ? static_cast<float>(std::clamp(1.0 - secondsLeft_ / settings_.advertSeconds, 0.0, 1.0))
-                          : 1.0f;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/handle.h"
+#include "engine/ui/advert_overlay.h"
 #include "platform/platform_settings.h"
 #include "engine/services.h"
 
@@ -44,8 +44,6 @@ class LocalAdvertising : public IAdvertising {
 
  private:
   bool Reachable() const;
-  void BuildOverlay();
-  void UpdateOverlay();
   void Finish(ShowResult result);
   template <class F>
   void Notify(F&& call);
@@ -62,9 +60,7 @@ class LocalAdvertising : public IAdvertising {
   bool showing_ = false;
   std::string showingPlacement_;
   double secondsLeft_ = 0;
-  Handle<GameObject> overlay_;
-  Handle<Label> countdown_;
-  Handle<Image> progress_;
+  AdvertOverlay overlay_;
 };
 
 }  // namespace engine

@@ -80,6 +80,16 @@ void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat)
     case SDL_SCANCODE_KP_3:
       key(Key::Alpha3);
       break;
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
+      key(Key::Alpha4);
+      break;
+    case SDL_SCANCODE_F12:
+      key(Key::F12);
+      break;
+    case SDL_SCANCODE_P:
+      key(Key::P);
+      break;
     default:
       break;
   }
@@ -147,7 +157,10 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
       return true;
     case SDL_WINDOWEVENT:
       // Keys and fingers released outside the window never report their release.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        ReleaseEverything();
+        engine.input.keysDown[static_cast<int>(Key::FocusLost)] = true;
+      }
       return false;
     default:
       return false;

@@ -142,7 +142,11 @@ void SdlPlatform::RunFrame(double dt) {
   }
   input_->EndFrame(engine);
   if (engine.input.GetKeyDown(Key::F11)) ToggleFullscreen();
-  engine.Frame(dt);
+  if (frameRunner) {
+    frameRunner(engine, dt);
+  } else {
+    engine.Frame(dt);
+  }
 }
 
 void SdlPlatform::Draw() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class SdlPlatform {
   void CaptureNextFrame() { captureNext_ = true; }
   SDL_Surface* Screenshot() const { return captured_; }
   bool SaveScreenshot(const std::string& path) const;
+
+  // When set, runs in place of the engine's frame after the events are read (a replay paces
+  // its recorded frames here).
+  std::function<void(Engine&, double dt)> frameRunner;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }

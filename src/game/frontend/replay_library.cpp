@@ -1,0 +1,85 @@
+#include "game/frontend/replay_library.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "game/frontend/build_settings.h"
+#include "platform/file_io.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+std::string ReplayFolder(const std::string& dataDirectory) { return dataDirectory + "/replays"; }
+
+namespace {
+std::vector<std::string> ReplayFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().extension() == kReplayExtension) names.push_back(it->path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string DateName(long long seconds) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+}  // namespace
+
+std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& replay, std::string& error) {
+  const std::string folder = ReplayFolder(dataDirectory);
+  if (!engine::MakeDirectories(folder, &error)) return {};
+  // Two battles in one second get -1, -2 …, so no file is ever overwritten.
+  std::string path;
+  std::error_code ec;
+  for (int n = 0;; ++n) {
+    path = folder + "/" + DateName(replay.recordedAt) + (n ? "-" + std::to_string(n) : "") + kReplayExtension;
+    if (!fs::exists(path, ec)) break;
+  }
+  if (!engine::WriteFileAtomically(path, engine::EncodeReplay(replay), &error)) return {};
+  std::vector<std::string> files = ReplayFiles(folder);
+  for (std::size_t i = 0; i + kKeptReplays < files.size(); ++i) fs::remove(files[i], ec);
+  return path;
+}
+
+bool LoadReplay(const std::string& path, engine::Replay& out, std::string& why) {
+  std::string bytes;
+  int err = 0;
+  if (!engine::ReadWholeFile(path, bytes, &err)) {
+    why = std::string("it cannot be read (") + std::strerror(err) + ")";
+    return false;
+  }
+  engine::Replay r;
+  if (!engine::DecodeReplay(bytes, r, why)) return false;
+  if (r.gameVersion != build_settings::kGameVersion) {
+    why = "it was recorded by game version " + r.gameVersion + ", this is version " +
+          std::string(build_settings::kGameVersion);
+    return false;
+  }
+  out = std::move(r);
+  return true;
+}
+
+std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory) {
+  std::vector<ReplayEntry> entries;
+  std::vector<std::string> files = ReplayFiles(ReplayFolder(dataDirectory));
+  for (auto it = files.rbegin(); it != files.rend(); ++it) {
+    ReplayEntry e;
+    e.path = *it;
+    e.readable = LoadReplay(e.path, e.replay, e.why);
+    if (e.readable) e.replay.frames.clear();  // the list needs only the summary
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+}  // namespace game
