@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,25 +13,13 @@
 #include "engine/replay.h"
 #include "game/frontend/build_settings.h"
 #include "game/frontend/replay_library.h"
+#include "run_command.h"
 
 namespace {
 
-struct GameExit {
-  int status = -1;
-  std::string output;
-};
+using GameRun = testsupport::CommandResult;
 
-GameExit Game(const std::string& args) {
-  const std::string cmd = "env -u DISPLAY '" BS_GAME_BINARY "' " + args + " 2>&1";
-  GameExit r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+GameRun Game(const std::string& args) { return testsupport::RunCommand("env -u DISPLAY '" BS_GAME_BINARY "' " + args); }
 
 std::string Slurp(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -79,7 +65,7 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir + "/data");
-    const GameExit played = Game(std::string("--headless ") + c.args + " --data-dir '" + dir + "/data' --events '" + dir +
+    const GameRun played = Game(std::string("--headless ") + c.args + " --data-dir '" + dir + "/data' --events '" + dir +
                             "/played.jsonl'");
     ASSERT_EQ(played.status, 0) << played.output;
     const std::string file = OnlyReplay();
@@ -89,7 +75,7 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     ASSERT_TRUE(game::LoadReplay(file, replay, why)) << why;
     EXPECT_EQ(replay.result, c.result);
 
-    const GameExit replayed = Game("--headless --replay '" + file + "' --data-dir '" + dir + "/other' --events '" + dir +
+    const GameRun replayed = Game("--headless --replay '" + file + "' --data-dir '" + dir + "/other' --events '" + dir +
                               "/replayed.jsonl'");
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     const std::string original = Slurp(dir + "/played.jsonl");
@@ -130,12 +116,12 @@ TEST_F(ReplayRun, ARefusedReplayIsOneLineAndStatusOne) {
     SCOPED_TRACE(c.name);
     const std::string path = dir + "/refused.bsreplay";
     std::ofstream(path, std::ios::binary) << c.bytes;
-    const GameExit r = Game("--headless --replay '" + path + "' --data-dir '" + dir + "/other'");
+    const GameRun r = Game("--headless --replay '" + path + "' --data-dir '" + dir + "/other'");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
   }
-  const GameExit missing = Game("--headless --replay '" + dir + "/none.bsreplay'");
+  const GameRun missing = Game("--headless --replay '" + dir + "/none.bsreplay'");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.output.find("cannot be read"), std::string::npos) << missing.output;
 }
