@@ -251,6 +251,7 @@ void Engine::ApplySceneLoad() {
     }
   ProcessDestroys();
   activeScene_ = path;
+  ui_->OnSceneLoad();
   if (onSceneBuild) onSceneBuild(*this, path);
   ++constructionDepth_;
   (*builder)(*this);

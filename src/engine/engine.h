@@ -46,6 +46,7 @@ class Engine {
   SequenceScheduler& sequences() { return sequences_; }
   SceneRegistry& scenes() { return scenes_; }
   UiSystem& ui() { return *ui_; }
+  const UiSystem& ui() const { return *ui_; }
 
   // Objects.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);

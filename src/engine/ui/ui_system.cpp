@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
@@ -59,7 +60,73 @@ void UiSystem::EndEditing() {
   if (field->onEndEdit) field->onEndEdit(field->text);
 }
 
+void UiSystem::OnSceneLoad() {
+  padNavigation = true;
+  selected_.Reset();
+}
+
+// Active, interactable and the topmost button at its own centre (an overlay covers what is under it).
+bool UiSystem::Reachable(const Engine& engine, const Button& b) {
+  return b.interactable && b.gameObject().ActiveInHierarchy() && ButtonAt(engine, b.CanvasCenter()) == &b;
+}
+
+void UiSystem::Navigate(const Engine& engine, Vec2 direction) {
+  std::vector<Button*> buttons;
+  for (Widget* w : WidgetsInDrawOrder(engine))
+    if (auto* b = dynamic_cast<Button*>(w); b && !b->onClick.empty() && Reachable(engine, *b)) buttons.push_back(b);
+  if (buttons.empty()) return;
+  Button* current = selected_.Get();
+  if (!current || !Reachable(engine, *current)) {
+    // The first press picks the top-left button.
+    Button* first = *std::min_element(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
+      const Vec2 pa = a->CanvasCenter(), pb = b->CanvasCenter();
+      return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    selected_ = GameObject::HandleOf(first);
+    return;
+  }
+  // The nearest button that lies that way, straying sideways costing double.
+  const Vec2 from = current->CanvasCenter();
+  Button* best = nullptr;
+  float bestScore = 0;
+  for (Button* b : buttons) {
+    if (b == current) continue;
+    const Vec2 d{b->CanvasCenter().x - from.x, b->CanvasCenter().y - from.y};
+    const float along = d.x * direction.x + d.y * direction.y;
+    if (along <= 1) continue;
+    const float across = std::abs(d.x * direction.y - d.y * direction.x);
+    const float score = along + 2 * across;
+    if (!best || score < bestScore) {
+      best = b;
+      bestScore = score;
+    }
+  }
+  if (best) selected_ = GameObject::HandleOf(best);
+}
+
+void UiSystem::ProcessKeys(Engine& engine) {
+  const InputState& in = engine.input;
+  std::vector<Handle<Button>> clicks;
+  for (Widget* w : WidgetsInDrawOrder(engine))
+    if (auto* b = dynamic_cast<Button*>(w); b && b->hotkey != Key::Count && in.GetKeyDown(b->hotkey) && Reachable(engine, *b))
+      clicks.push_back(GameObject::HandleOf(b));
+  if (padNavigation) {
+    constexpr struct {
+      Key key;
+      Vec2 direction;
+    } kMoves[] = {{Key::PadUp, {0, 1}}, {Key::PadDown, {0, -1}}, {Key::PadLeft, {-1, 0}}, {Key::PadRight, {1, 0}}};
+    for (const auto& m : kMoves)
+      if (in.GetKeyDown(m.key)) Navigate(engine, m.direction);
+    if (in.GetKeyDown(Key::PadA))
+      if (Button* b = selected_.Get(); b && Reachable(engine, *b)) clicks.push_back(selected_);
+  }
+  // Clicks may destroy buttons (a scene change): each is looked up again.
+  for (const Handle<Button>& h : clicks)
+    if (Button* b = h.Get()) b->Click();
+}
+
 void UiSystem::ProcessInput(Engine& engine) {
+  ProcessKeys(engine);
   const InputState& in = engine.input;
   for (const Touch& t : in.touches) {
     const Vec2 p = ScreenToCanvas(t.position, in.screenWidth, in.screenHeight);

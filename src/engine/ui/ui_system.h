@@ -28,6 +28,13 @@ class UiSystem {
   static std::vector<Widget*> WidgetsInDrawOrder(const Engine& engine);
 
   InputField* FocusedField() const { return focused_.Get(); }
+
+  // The d-pad moves a highlight between the buttons nothing covers, and the pad's A clicks the
+  // highlighted one. A scene where the d-pad steers turns it off; every scene load turns it on.
+  bool padNavigation = true;
+  Button* Selected() const { return selected_.Get(); }
+  // Forgets the pad's highlight and turns navigation back on (a new scene).
+  void OnSceneLoad();
   // Ends editing the focused field (the Return key): its end-edit listener runs once.
   void EndEditing();
   // Told of every click a touch makes, before the button's own listeners run.
@@ -38,8 +45,13 @@ class UiSystem {
     int fingerId;
     Handle<Button> button;
   };
+  void ProcessKeys(Engine& engine);
+  void Navigate(const Engine& engine, Vec2 direction);
+  static bool Reachable(const Engine& engine, const Button& b);
+
   std::vector<Press> presses_;
   Handle<InputField> focused_;
+  Handle<Button> selected_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/input_state.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
 
@@ -51,6 +52,8 @@ class Button : public Widget {
   Shape shape = Shape::Of(ShapeKind::RoundedBox);
   bool interactable = true;
   bool pressed = false;  // a finger went down on it and is still over it
+  // A key (or pad button) that clicks it while nothing covers it; Key::Count for none.
+  Key hotkey = Key::Count;
 
   void AddListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
   void Click() {

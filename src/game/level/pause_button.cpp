@@ -2,7 +2,14 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
+
+void PauseButton::Update() {
+  if (!engine().input.GetKeyDown(engine::Key::FocusLost) || buttonState) return;
+  game::Events().Write(engine(), "focus_lost");
+  PressButton();
+}
 
 void PauseButton::PressButton() {
   engine::AudioSource* audio = SoundManager::audioSrc.Get();
@@ -13,11 +20,13 @@ void PauseButton::PressButton() {
     pauseUnPauseGame = true;
     if (overlay) overlay->SetActive(true);
     engine().time.timeScale = 0;
+    game::Events().Write(engine(), "paused");
   } else {
     engine().time.timeScale = 1;
     if (audio) audio->UnPause();
     buttonState = false;
     pauseUnPauseGame = false;
     if (overlay) overlay->SetActive(false);
+    game::Events().Write(engine(), "resumed");
   }
 }

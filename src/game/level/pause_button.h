@@ -1,5 +1,5 @@
 #pragma once
-// PauseButton: pauses and resumes the battle.
+// PauseButton: pauses and resumes the battle (the button, the pad's Start, or focus loss).
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
@@ -13,6 +13,9 @@ class PauseButton : public engine::Behaviour {
   bool buttonState = false;
   engine::Handle<engine::GameObject> pauseBackground;
 
+  // A window that loses focus or is minimised pauses the battle, as the button does; it stays
+  // paused until the player resumes.
+  void Update() override;
   void PressButton();
 };
 

@@ -30,14 +30,17 @@ class ActivateSkill : public engine::Behaviour {
   void Update() override;
   void LateUpdate() override;
 
-  // Which key presses which button.
+  // Which key (or game-controller button) presses which button.
   struct SkillKey {
     engine::Key key;
     engine::Handle<engine::GameObject> ActivateSkill::*button;
   };
   static constexpr SkillKey kSkillKeys[] = {{engine::Key::Alpha1, &ActivateSkill::redPrButton},
                                             {engine::Key::Alpha2, &ActivateSkill::greenPrButton},
-                                            {engine::Key::Alpha3, &ActivateSkill::shieldPrButton}};
+                                            {engine::Key::Alpha3, &ActivateSkill::shieldPrButton},
+                                            {engine::Key::PadSkillX, &ActivateSkill::redPrButton},
+                                            {engine::Key::PadSkillY, &ActivateSkill::greenPrButton},
+                                            {engine::Key::PadSkillB, &ActivateSkill::shieldPrButton}};
 
  private:
   void SkillKeys();

@@ -111,6 +111,8 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
 
   engine::Button& button =
       engine::AddButtonObject(hud, "PauseButton", "II", {0, 880}, {130, 110}, {90, 160, 250, 230}, kHudLayer + 1);
+  // Start pauses, and resumes from the panel (which covers the pause button).
+  button.hotkey = engine::Key::PadStart;
   auto& pause = button.gameObject().AddComponent<PauseButton>();
   pause.pauseBackground = overlay.GetHandle();
   button.AddListener([h = HandleTo(pause)] {
@@ -118,6 +120,7 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   });
   engine::Button& resume = engine::AddButtonObject(overlay, "ResumeButton", "Resume", {0, -20}, {420, 150},
                                                    {90, 200, 120, 255}, kPauseLayer + 1);
+  resume.hotkey = engine::Key::PadStart;
   resume.AddListener([h = HandleTo(pause)] {
     if (PauseButton* p = h.Get()) p->PressButton();
   });
@@ -173,6 +176,7 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
 
   engine::Button& back = engine::AddButtonObject(win, "BackButton", "Menu", {-215, -440}, {400, 130},
                                                  {90, 160, 250, 255}, kWinDisplayLayer);
+  back.hotkey = engine::Key::Escape;
   auto& goBack = back.gameObject().AddComponent<GoBackMainScene>();
   back.AddListener([h = HandleTo(goBack)] {
     if (GoBackMainScene* g = h.Get()) g->GoBack();

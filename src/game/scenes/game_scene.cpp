@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/ui/ui_system.h"
 #include "game/daily/ads_manager.h"
 #include "game/level/level_x.h"
 #include "game/scenes/scene_builders.h"
@@ -6,6 +7,8 @@
 namespace game {
 
 void BuildGameScene(engine::Engine& engine) {
+  // The d-pad steers the ship here; the pad reaches the battle's buttons by their own keys.
+  engine.ui().padNavigation = false;
   BuildBattleField(engine);
   BuildShip(engine);
   BuildBattleHud(engine);

@@ -61,6 +61,7 @@ GameObject& BuildLoseScreen(engine::Engine& e) {
   engine::AddLabelObject(root, "Hint", "Your ship was destroyed.", {0, 160}, 48, kLoseLayer + 2);
   engine::Button& back =
       engine::AddButtonObject(root, "BackToMenuButton", "Menu", {0, -60}, {420, 150}, {90, 160, 250, 255}, kLoseLayer + 2);
+  back.hotkey = engine::Key::Escape;
   auto& goBack = back.gameObject().AddComponent<GoBackMainScene>();
   back.AddListener([h = HandleTo(goBack)] {
     if (GoBackMainScene* g = h.Get()) g->GoBack();

@@ -14,6 +14,80 @@ SdlInput::SdlInput(int logicalWidth, int logicalHeight)
   SDL_StopTextInput();
 }
 
+SdlInput::~SdlInput() { ClosePads(); }
+
+void SdlInput::ClosePads() {
+  for (auto& [id, pad] : pads_)
+    if (pad.controller) SDL_GameControllerClose(pad.controller);
+  pads_.clear();
+}
+
+bool SdlInput::PadHeld(SDL_GameControllerButton b) const {
+  for (const auto& [id, pad] : pads_)
+    if (pad.buttons[b]) return true;
+  return false;
+}
+
+namespace {
+// Which key each pad button presses. A also fires; the d-pad also steers (see EndFrame).
+struct PadButtonKey {
+  SDL_GameControllerButton button;
+  Key key;
+};
+constexpr PadButtonKey kPadButtonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, Key::PadA},          {SDL_CONTROLLER_BUTTON_A, Key::Space},
+    {SDL_CONTROLLER_BUTTON_X, Key::PadSkillX},     {SDL_CONTROLLER_BUTTON_Y, Key::PadSkillY},
+    {SDL_CONTROLLER_BUTTON_B, Key::PadSkillB},     {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+};
+float AxisValue(Sint16 v) { return static_cast<float>(v) / 32767.0f; }
+}  // namespace
+
+void SdlInput::HandlePad(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      // `which` is a device index here; the pad is known by its instance id from now on.
+      SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which);
+      if (!c) return;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+      if (pads_.count(id) && pads_[id].controller) {
+        SDL_GameControllerClose(c);  // already open: SDL reports pads present at start twice
+        return;
+      }
+      pads_[id].controller = c;
+      return;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      // Whatever it held is let go.
+      auto it = pads_.find(event.cdevice.which);
+      if (it == pads_.end()) return;
+      if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+      pads_.erase(it);
+      return;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      if (event.cbutton.button >= SDL_CONTROLLER_BUTTON_MAX) return;
+      Pad& pad = pads_[event.cbutton.which];
+      pad.buttons[event.cbutton.button] = down;
+      return;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      Pad& pad = pads_[event.caxis.which];
+      const float v = AxisValue(event.caxis.value);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stickX = v;
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stickY = v;
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) pad.trigger = v;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
 SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
   for (auto& f : fingers_)
     if (f.touch == touch && f.finger == finger && !f.lifted) return &f;
@@ -97,6 +171,7 @@ void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat)
 
 void SdlInput::ReleaseEverything() {
   left_ = right_ = up_ = down_ = false;
+  for (auto& [id, pad] : pads_) pad = Pad{pad.controller};
   std::fill(std::begin(keys_), std::end(keys_), false);
   for (auto& f : fingers_) {
     if (f.lifted) continue;
@@ -155,6 +230,13 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_TEXTINPUT:
       if (field) field->Append(event.text.text);
       return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      HandlePad(event);
+      return true;
     case SDL_WINDOWEVENT:
       // Keys and fingers released outside the window never report their release.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -171,9 +253,29 @@ void SdlInput::EndFrame(Engine& engine) {
   InputState& in = engine.input;
   tracker_.Publish(in);
   std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });
-  in.horizontal = static_cast<float>(static_cast<int>(right_) - static_cast<int>(left_));
-  in.vertical = static_cast<float>(static_cast<int>(up_) - static_cast<int>(down_));
-  std::copy(std::begin(keys_), std::end(keys_), std::begin(in.keys));
+  // Pads steer as the keys do: the d-pad, or the left stick pushed past the threshold (SDL's y
+  // points down).
+  bool padLeft = PadHeld(SDL_CONTROLLER_BUTTON_DPAD_LEFT), padRight = PadHeld(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  bool padUp = PadHeld(SDL_CONTROLLER_BUTTON_DPAD_UP), padDown = PadHeld(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  bool trigger = false;
+  for (const auto& [id, pad] : pads_) {
+    padLeft |= pad.stickX <= -kStickThreshold;
+    padRight |= pad.stickX >= kStickThreshold;
+    padUp |= pad.stickY <= -kStickThreshold;
+    padDown |= pad.stickY >= kStickThreshold;
+    trigger |= pad.trigger >= kStickThreshold;
+  }
+  in.horizontal = static_cast<float>(static_cast<int>(right_ || padRight) - static_cast<int>(left_ || padLeft));
+  in.vertical = static_cast<float>(static_cast<int>(up_ || padUp) - static_cast<int>(down_ || padDown));
+  bool padKeys[static_cast<int>(Key::Count)] = {};
+  for (const PadButtonKey& m : kPadButtonKeys) padKeys[static_cast<int>(m.key)] |= PadHeld(m.button);
+  padKeys[static_cast<int>(Key::Space)] |= trigger;
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    // A pad button going down is a press, as a key going down is.
+    if (padKeys[k] && !padKeys_[k] && !keys_[k]) in.keysDown[k] = true;
+    padKeys_[k] = padKeys[k];
+    in.keys[k] = keys_[k] || padKeys[k];
+  }
   const bool wantText = engine.ui().FocusedField() != nullptr;
   if (wantText != textInput_) {
     textInput_ = wantText;

@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include <SDL_image.h>
+
+#include <chrono>
+#include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "platform/file_io.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -58,6 +63,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     SDL_Quit();
     return nullptr;
   }
+  // Pads are optional: without the subsystem the game plays on without them.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "Game controllers are not available: %s\n", SDL_GetError());
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) PortraitSizeForDisplay(w, h);
@@ -99,6 +107,7 @@ SdlPlatform::~SdlPlatform() {
   audio_.reset();
   vibration_.reset();
   drawer_.reset();
+  input_.reset();  // closes the pads while SDL still runs
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -142,6 +151,10 @@ void SdlPlatform::RunFrame(double dt) {
   }
   input_->EndFrame(engine);
   if (engine.input.GetKeyDown(Key::F11)) ToggleFullscreen();
+  if (engine.input.GetKeyDown(Key::F12)) {
+    CaptureNextFrame();
+    keyScreenshot_ = true;
+  }
   if (frameRunner) {
     frameRunner(engine, dt);
   } else {
@@ -167,12 +180,43 @@ void SdlPlatform::Draw() {
       captured_ = nullptr;
     }
     SDL_RenderSetLogicalSize(renderer_, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
+    if (keyScreenshot_) {
+      keyScreenshot_ = false;
+      SaveKeyScreenshot();
+    }
   }
   SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) const {
-  return captured_ && SDL_SaveBMP(captured_, path.c_str()) == 0;
+  if (!captured_) return false;
+  const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+  return (png ? IMG_SavePNG(captured_, path.c_str()) : SDL_SaveBMP(captured_, path.c_str())) == 0;
+}
+
+std::string SdlPlatform::ScreenshotName() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[64];
+  const std::size_t n = std::strftime(buf, sizeof buf, "bubble-siege-%Y%m%d-%H%M%S", &tm);
+  std::snprintf(buf + n, sizeof buf - n, "-%03d.png", static_cast<int>(ms));
+  return buf;
+}
+
+void SdlPlatform::SaveKeyScreenshot() {
+  const std::string folder = engine_->services.dataDirectory + "/screenshots";
+  std::string error;
+  const std::string path = folder + "/" + ScreenshotName();
+  if (!MakeDirectories(folder, &error)) {
+    std::fprintf(stderr, "Screenshot not saved: %s\n", error.c_str());
+  } else if (SaveScreenshot(path)) {
+    std::printf("Screenshot saved to %s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), SDL_GetError());
+  }
 }
 
 bool SdlPlatform::Turn(Loop& loop) {

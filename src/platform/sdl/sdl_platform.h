@@ -45,14 +45,17 @@ class SdlPlatform {
   // One frame: events, the engine's frame of `dt` real seconds, then drawing.
   void RunFrame(double dt);
   // Frames at the target frame rate until the window closes, the game quits or `maxFrames`
-  // have run. With `screenshotPath`, the last of `maxFrames` is saved there as a BMP.
+  // have run. With `screenshotPath`, the last of `maxFrames` is saved there (PNG or BMP).
   // In the browser the page runs the frames and this never returns.
   std::uint64_t Run(std::optional<std::uint64_t> maxFrames, const std::string& screenshotPath = {});
 
   // The next frame drawn is kept (before it is shown) for Screenshot and SaveScreenshot.
   void CaptureNextFrame() { captureNext_ = true; }
   SDL_Surface* Screenshot() const { return captured_; }
+  // PNG when the name ends in ".png", else BMP.
   bool SaveScreenshot(const std::string& path) const;
+  // F12: "bubble-siege-<date>-<time>-<ms>.png" in the data folder's screenshots/.
+  static std::string ScreenshotName();
 
   // When set, runs in place of the engine's frame after the events are read (a replay paces
   // its recorded frames here).
@@ -76,6 +79,7 @@ class SdlPlatform {
   // One frame of the loop; false, with nothing run, once the loop is over.
   bool Turn(Loop& loop);
   void Finish(const Loop& loop);
+  void SaveKeyScreenshot();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -86,6 +90,7 @@ class SdlPlatform {
   Engine* engine_ = nullptr;
   Loop loop_;
   bool captureNext_ = false;
+  bool keyScreenshot_ = false;
   SDL_Surface* captured_ = nullptr;
 };
 

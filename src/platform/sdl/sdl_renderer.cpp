@@ -105,7 +105,15 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
     const Color c = !button->interactable ? Dim(button->normalColor)
                     : button->pressed     ? button->pressedColor
                                           : button->normalColor;
-    AppendShape(mesh_, button->shape, w.size, c, toLogical);
+    if (engine.ui().padNavigation && engine.ui().Selected() == button) {
+      // The pad's highlight: a gold rim.
+      Shape rimmed = button->shape;
+      rimmed.outlineWidth = 0.08f;
+      rimmed.outline = {255, 214, 92, 255};
+      AppendShape(mesh_, rimmed, w.size, c, toLogical);
+    } else {
+      AppendShape(mesh_, button->shape, w.size, c, toLogical);
+    }
   } else if (auto* slider = dynamic_cast<const Slider*>(&w)) {
     const float share = slider->maxValue > 0 ? std::clamp(slider->value / slider->maxValue, 0.0f, 1.0f) : 0.0f;
     AppendShape(mesh_, Shape::Of(ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);

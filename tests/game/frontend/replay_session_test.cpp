@@ -38,6 +38,7 @@ class ReplaySession : public leveltest::LevelTest {
   void TearDown() override {
     game::Events().keepLines = false;
     game::Events().lines.clear();
+    game::devOptions = {};
     std::filesystem::remove_all(played);
     std::filesystem::remove_all(replayed);
     LevelTest::TearDown();

@@ -1,5 +1,12 @@
 #if BS_HAVE_SDL
 
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "platform/sdl/sdl_test_support.h"
@@ -69,6 +76,49 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
     for (int y = 960 + 400 - 60; y < 960 + 400 + 60; y += 3)
       if (Near(PixelAtLogical(static_cast<float>(x), static_cast<float>(y)), {10, 10, 10, 255})) ++dark;
   EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Screenshots: PNG by the name's ending, BMP otherwise, and F12 puts a PNG in the data folder.
+TEST_F(SdlRendererTest, ScreenshotsArePngOrBmpByNameAndF12SavesOneInTheDataFolder) {
+  AddSprite({0, 5}, ShapeKind::Circle, {220, 30, 30, 255}, 0);
+  Draw();
+  const std::string dir = (std::filesystem::temp_directory_path() / "bs-shot-test").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* name;
+    const char* magic;
+  };
+  for (const Case& c : {Case{"a.png", "\x89PNG"}, Case{"a.bmp", "BM"}}) {
+    const std::string path = dir + "/" + c.name;
+    ASSERT_TRUE(platform->SaveScreenshot(path)) << SDL_GetError();
+    std::ifstream f(path, std::ios::binary);
+    std::string head(4, '\0');
+    f.read(head.data(), 4);
+    EXPECT_EQ(head.substr(0, std::strlen(c.magic)), c.magic) << c.name;
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr) << IMG_GetError();
+    EXPECT_EQ(back->w, platform->Screenshot()->w);
+    SDL_FreeSurface(back);
+  }
+  e.services.dataDirectory = dir + "/data";
+  Key(SDL_KEYDOWN, SDL_SCANCODE_F12);
+  Frame();
+  Key(SDL_KEYUP, SDL_SCANCODE_F12);
+  Frame();
+  int pngs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/data/screenshots")) {
+    EXPECT_EQ(entry.path().extension(), ".png");
+    EXPECT_EQ(entry.path().filename().string().rfind("bubble-siege-", 0), 0u);
+    ++pngs;
+  }
+  EXPECT_EQ(pngs, 1);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
