@@ -1,12 +1,17 @@
 #include "app/game_app.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_files.h"
 #include "app/owned_files.h"
@@ -21,6 +26,7 @@
 #include "game/frontend/battle_recorder.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"
+#include "game/frontend/replays_page.h"
 #include "game/level/start_level_directly.h"
 #include "game/player/soak_sampler.h"
 #include "game/scenes/scene_catalog.h"
@@ -28,6 +34,8 @@
 #if BS_HAVE_SDL
 #include "platform/sdl/sdl_platform.h"
 #endif
+
+extern char** environ;
 
 namespace app {
 
@@ -94,6 +102,26 @@ std::string ScratchFolder() {
   return pattern;
 }
 
+// A replay chosen on the Replays page plays in a window of its own, in a process of its own, so
+// it can never touch this run's progress; the menu waits underneath.
+bool LaunchReplayWindow(const std::string& path, const std::string& dataDirectory, std::string& why) {
+  // Reap replays that have ended.
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  std::string exe = "/proc/self/exe";
+  std::vector<std::string> args{"bubble-siege", "--replay", path, "--data-dir", dataDirectory};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int err = ::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (err != 0) {
+    why = std::string("the replay window did not open (") + std::strerror(err) + ")";
+    return false;
+  }
+  return true;
+}
+
 int RunReplay(const Options& options, const GameFiles& files) {
   engine::Replay replay;
   std::string why;
@@ -119,7 +147,13 @@ int RunReplay(const Options& options, const GameFiles& files) {
   } cleanup{scratch};
   InstallServices(engine, options, scratch);
 #if BS_HAVE_SDL
-  if (window) window->Attach(engine);
+  if (window) {
+    window->Attach(engine);
+    // Screenshots belong in the player's folder, not in the scratch one.
+    std::string error;
+    const std::string data = PrepareDataFolder(options, error);
+    if (!data.empty()) window->screenshotFolder = data + "/screenshots";
+  }
 #endif
   Options game = options;
   game.level = 0;
@@ -183,6 +217,10 @@ int RunGame(const Options& options) {
   }
 #endif
   game::BattleRecorder recorder(engine, dataDirectory, options.seed);
+  if (window)
+    ReplaysPage::launch = [dataDirectory](const std::string& path, std::string& why) {
+      return LaunchReplayWindow(path, dataDirectory, why);
+    };
   SetUpGame(engine, options);
   engine::ScriptedInput presses(options.presses);
   presses.warn = [](const std::string& what) { std::fprintf(stderr, "bubble-siege: warning: %s\n", what.c_str()); };

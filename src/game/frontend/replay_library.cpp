@@ -76,7 +76,10 @@ std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory) {
     ReplayEntry e;
     e.path = *it;
     e.readable = LoadReplay(e.path, e.replay, e.why);
-    if (e.readable) e.replay.frames.clear();  // the list needs only the summary
+    if (e.readable) {
+      e.seconds = e.replay.Seconds();
+      e.replay.frames.clear();  // the list needs only the summary
+    }
     entries.push_back(std::move(e));
   }
   return entries;

@@ -21,7 +21,8 @@ std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& r
 struct ReplayEntry {
   std::string path;
   bool readable = false;
-  engine::Replay replay;  // header and summary; only when readable
+  engine::Replay replay;  // header and summary (not the frames); only when readable
+  double seconds = 0;     // the battle's length
   std::string why;        // when not readable
 };
 // Newest first.

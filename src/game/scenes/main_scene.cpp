@@ -51,6 +51,7 @@ constexpr std::array kPageButtons{
     PageButton{"GameInfoButton", "GameInfoPage", "Game info", &BuildGameInfoPage},
     // Shown or hidden by the how-to-play switch of the settings page.
     PageButton{"HowToPlayButton", "HowToPlayPage", "How to play", &BuildTutorialPage},
+    PageButton{"ReplaysButton", "ReplaysPage", "Replays", &BuildReplaysPage},
 };
 
 constexpr Vec2 kPageButtonSize{470, 150};
@@ -103,6 +104,7 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   AddCanvasLabel(page, "Title", row.caption, {0, 700}, 72, kPageLayer + 1, {255, 255, 255, 255}).bold = true;
   engine::Button& close = engine::AddButtonObject(page, std::string(row.page) + "Close", "X", {420, 700}, {110, 110},
                                                   {230, 90, 90, 255}, kPageLayer + 1, {255, 255, 255, 255});
+  close.hotkey = engine::Key::Escape;  // a game controller's Back too
   Bind(close, closing, &MenuAnimation::ClosingAnimation);
   close.AddListener([] {
     if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();

@@ -18,6 +18,7 @@ void BuildShopPage(engine::Engine& engine, engine::GameObject& page);
 void BuildSkinsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildSettingsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildGameInfoPage(engine::Engine& engine, engine::GameObject& page);
+void BuildReplaysPage(engine::Engine& engine, engine::GameObject& page);
 void BuildLoginCalendarPage(engine::Engine& engine, engine::GameObject& page);
 void BuildQuestsPage(engine::Engine& engine, engine::GameObject& page);
 void BuildCensusPage(engine::Engine& engine, engine::GameObject& page);

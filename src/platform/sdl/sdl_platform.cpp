@@ -207,7 +207,8 @@ std::string SdlPlatform::ScreenshotName() {
 }
 
 void SdlPlatform::SaveKeyScreenshot() {
-  const std::string folder = engine_->services.dataDirectory + "/screenshots";
+  const std::string folder =
+      screenshotFolder.empty() ? engine_->services.dataDirectory + "/screenshots" : screenshotFolder;
   std::string error;
   const std::string path = folder + "/" + ScreenshotName();
   if (!MakeDirectories(folder, &error)) {

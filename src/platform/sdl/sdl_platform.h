@@ -54,8 +54,10 @@ class SdlPlatform {
   SDL_Surface* Screenshot() const { return captured_; }
   // PNG when the name ends in ".png", else BMP.
   bool SaveScreenshot(const std::string& path) const;
-  // F12: "bubble-siege-<date>-<time>-<ms>.png" in the data folder's screenshots/.
+  // F12: "bubble-siege-<date>-<time>-<ms>.png" in `screenshotFolder` (empty: the data
+  // folder's screenshots/).
   static std::string ScreenshotName();
+  std::string screenshotFolder;
 
   // When set, runs in place of the engine's frame after the events are read (a replay paces
   // its recorded frames here).
