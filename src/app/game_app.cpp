@@ -29,6 +29,7 @@
 #include "game/frontend/replays_page.h"
 #include "game/level/start_level_directly.h"
 #include "game/player/soak_sampler.h"
+#include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
 
 #if BS_HAVE_SDL
@@ -155,6 +156,8 @@ int RunReplay(const Options& options, const GameFiles& files) {
     if (!data.empty()) window->screenshotFolder = data + "/screenshots";
   }
 #endif
+  // The scratch save is nobody's business.
+  SaveManager::log = {[](std::string_view) {}, [](std::string_view) {}};
   Options game = options;
   game.level = 0;
   game.autoplay = false;
