@@ -1,5 +1,5 @@
-// The scripted-press and weekday options: what they read, the malformed forms they refuse, and
-// the clock a weekday gives the run.
+// The scripted-press, weekday, replay and screenshot options: what they read, the forms they
+// refuse, and the clock a weekday gives the run.
 
 #include "app/options.h"
 
@@ -9,6 +9,9 @@
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,39 @@ TEST(WeekdayOption, TheRunsClockReportsThatDay) {
     EXPECT_EQ(e.services.clock->Today(), day);
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(Options, ReplayAndScreenshotArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // part of the message; empty when accepted
+  };
+  const Case cases[] = {
+      {{"--replay", "a.bsreplay", "--headless", "--events", "e.jsonl"}, ""},
+      {{"--replay", "a.bsreplay", "--data-dir", "d", "--frames", "10", "--screenshot", "s.png"}, ""},
+      {{"--replay"}, "needs a value"},
+      {{"--replay", ""}, "needs a file name"},
+      {{"--replay", "a.bsreplay", "--level", "2"}, "--level"},
+      {{"--autoplay", "--replay", "a.bsreplay"}, "--autoplay"},
+      {{"--replay", "a.bsreplay", "--seed", "4"}, "--seed"},
+      {{"--replay", "a.bsreplay", "--ads", "none"}, "--ads"},
+      {{"--replay", "a.bsreplay", "--press", "LevelsButton@5"}, "--press"},
+      {{"--replay", "a.bsreplay", "--boss", "2"}, "--boss"},
+      {{"--replay", "a.bsreplay", "--weekday", "Friday"}, "--weekday"},
+      {{"--frames", "5", "--screenshot", "shot.bmp"}, ""},
+      {{"--frames", "5", "--screenshot", "shot.jpg"}, ".png or .bmp"},
+      {{"--frames", "5", "--screenshot", "png"}, ".png or .bmp"},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult r = app::ParseOptions(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    if (*c.error) {
+      EXPECT_NE(r.error.find(c.error), std::string::npos) << joined << "-> '" << r.error << "'";
+    } else {
+      EXPECT_EQ(r.error, "") << joined;
+    }
+  }
 }
 
 }  // namespace
