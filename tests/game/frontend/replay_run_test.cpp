@@ -57,8 +57,8 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
   };
   const Case cases[] = {
       // The pilot takes the second-life advert, then dies: adverts, the offer and a loss.
-      {"loss after a second life", "--level 1 --seed 7 --autoplay --frames 4400", "lost", "\"offer_taken\""},
-      {"win", "--level 1 --seed 7 --autoplay --invulnerable --frames 3400", "won", "\"level_won\""},
+      {"loss after a second life", "--level 1 --seed 6 --autoplay --frames 5700", "lost", "\"offer_taken\""},
+      {"win", "--level 1 --seed 2 --autoplay --frames 2700", "won", "\"level_won\""},
       {"left in the middle, no adverts", "--level 2 --seed 11 --autoplay --ads none --frames 900", "left",
        "\"wave_spawned\""},
   };

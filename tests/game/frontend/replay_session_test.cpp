@@ -53,6 +53,10 @@ class ReplaySession : public leveltest::LevelTest {
     for (int i = 0; i < n; ++i) e.Frame(i % 3 == 2 ? 1.0 / 45.0 : 1.0 / 60.0);
   }
   void TapLevel1(engine::Engine& e) {
+    engine::GameObject* levels = e.Find("LevelsButton");
+    ASSERT_NE(levels, nullptr);
+    leveltest::TapOn(e, *levels->GetComponent<engine::Button>());
+    Uneven(e, 20);  // the page grows in
     engine::GameObject* button = e.Find("Level1Button");
     ASSERT_NE(button, nullptr);
     leveltest::TapOn(e, *button->GetComponent<engine::Button>());
