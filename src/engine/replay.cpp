@@ -254,7 +254,7 @@ bool Parse(std::string_view raw, Replay& rp, std::string& why) {
   flags(rp.signedIn, "sign-in answer", 1);
   flags(rp.network, "network answer", 2);
   flags(rp.today, "weekday answer", 6);
-  const std::uint32_t calls = r.Count("advert call", 16);
+  const std::uint32_t calls = r.Count("advert call", 15);
   rp.adCalls.assign(calls, {});
   for (ReplayAdCall& c : rp.adCalls) {
     if (!r.ok()) break;

@@ -62,6 +62,17 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(out.startState, in.startState);
 }
 
+// The smallest advert call (an error with no message) is the last thing in a file.
+TEST(ReplayFile, AnEmptyErrorMessageReadsBack) {
+  Replay in = SmallReplay();
+  in.adCalls = {{200, ReplayAdCall::Context::Show, ReplayAdCall::Kind::Error, "", engine::ShowResult::Failed}};
+  Replay out;
+  std::string why;
+  ASSERT_TRUE(engine::DecodeReplay(engine::EncodeReplay(in), out, why)) << why;
+  ASSERT_EQ(out.adCalls.size(), 1u);
+  EXPECT_EQ(out.adCalls[0].kind, ReplayAdCall::Kind::Error);
+}
+
 TEST(ReplayFile, ALongBattleIsSmall) {
   Replay r = SmallReplay();
   r.frames.assign(60 * 60 * 5, r.frames[0]);  // five minutes of a finger held
