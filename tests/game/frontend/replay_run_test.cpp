@@ -56,11 +56,12 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     const char* mustContain;  // shows the case is the battle it claims to be
   };
   const Case cases[] = {
-      // The pilot takes the second-life advert, then dies: adverts, the offer and a loss.
-      {"loss after a second life", "--level 1 --seed 6 --autoplay --frames 5700", "lost", "\"offer_taken\""},
-      {"win", "--level 1 --seed 2 --autoplay --frames 2700", "won", "\"level_won\""},
+      // The pilot takes the second-life advert (the game waits under it) and goes on to win.
+      {"win after a second life", "--level 1 --seed 8 --autoplay --frames 4700", "won", "\"offer_taken\""},
+      {"loss, no adverts", "--level 2 --seed 8 --autoplay --ads none --frames 2950", "lost", "\"level_lost\""},
       {"left in the middle, no adverts", "--level 2 --seed 11 --autoplay --ads none --frames 900", "left",
        "\"wave_spawned\""},
+      {"boss practice", "--boss 2 --seed 5 --autoplay --frames 1200", "left", "\"boss_health\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
