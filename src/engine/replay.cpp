@@ -173,6 +173,7 @@ std::string Raw(const Replay& rp) {
     }
     w.U8(static_cast<std::uint8_t>(static_cast<int>(f.horizontal) + 1));
     w.U8(static_cast<std::uint8_t>(static_cast<int>(f.vertical) + 1));
+    w.F32(f.scrollWheel);
     w.U32(f.keys);
     w.U32(f.keysDown);
     w.U8(f.suspended ? 1 : 0);
@@ -217,7 +218,7 @@ bool Parse(std::string_view raw, Replay& rp, std::string& why) {
   r.Check(rp.result == "won" || rp.result == "lost" || rp.result == "left", "result");
   rp.score = r.I64("score");
   rp.recordedAt = r.I64("date");
-  const std::uint32_t frames = r.Count("frame", 20);
+  const std::uint32_t frames = r.Count("frame", 24);
   rp.frames.assign(frames, {});
   for (ReplayFrame& f : rp.frames) {
     if (!r.ok()) break;
@@ -239,6 +240,7 @@ bool Parse(std::string_view raw, Replay& rp, std::string& why) {
     r.Check(h <= 2 && v <= 2, "axis");
     f.horizontal = static_cast<float>(h) - 1;
     f.vertical = static_cast<float>(v) - 1;
+    f.scrollWheel = r.F32("wheel");
     f.keys = r.U32("keys");
     f.keysDown = r.U32("keys");
     r.Check((f.keys & ~kKeyMask) == 0 && (f.keysDown & ~kKeyMask) == 0, "keys");
@@ -349,6 +351,7 @@ ReplayFrame CaptureFrame(const InputState& input, double dt, bool suspended) {
   for (const Touch& t : input.touches) f.touches.push_back({t.fingerId, t.position, t.phase});
   f.horizontal = input.horizontal > 0 ? 1.0f : input.horizontal < 0 ? -1.0f : 0.0f;
   f.vertical = input.vertical > 0 ? 1.0f : input.vertical < 0 ? -1.0f : 0.0f;
+  f.scrollWheel = input.scrollWheel;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
     if (input.keys[k]) f.keys |= 1u << k;
     if (input.keysDown[k]) f.keysDown |= 1u << k;
@@ -361,6 +364,7 @@ void ApplyFrame(const ReplayFrame& f, InputState& input) {
   for (const ReplayTouch& t : f.touches) input.touches.push_back({t.fingerId, t.position, t.phase});
   input.horizontal = f.horizontal;
   input.vertical = f.vertical;
+  input.scrollWheel = f.scrollWheel;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
     input.keys[k] = (f.keys >> k) & 1u;
     input.keysDown[k] = (f.keysDown >> k) & 1u;

@@ -24,6 +24,7 @@ struct ReplayFrame {
   double dt = 0;  // real seconds handed to Engine::Frame
   std::vector<ReplayTouch> touches;
   float horizontal = 0, vertical = 0;
+  float scrollWheel = 0;
   std::uint32_t keys = 0, keysDown = 0;  // bit k: Key(k)
   bool suspended = false;  // a platform screen (an advert) covered the game
 };

@@ -36,6 +36,7 @@ Replay SmallReplay() {
   engine::ReplayFrame b;
   b.dt = 0.0171;
   b.vertical = 1;
+  b.scrollWheel = -2.5f;
   b.keysDown = 1u << static_cast<int>(engine::Key::FocusLost);
   r.frames = {a, b};
   r.adReady = {0, 1, 1};
@@ -58,6 +59,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(out.clock.time.time, in.clock.time.time);
   EXPECT_EQ(out.frames[0].touches[0].position.x, 540.25f);
   EXPECT_EQ(out.frames[1].dt, 0.0171);
+  EXPECT_EQ(out.frames[1].scrollWheel, -2.5f);
   EXPECT_EQ(out.adCalls[1].result, engine::ShowResult::Skipped);
   EXPECT_EQ(out.startState, in.startState);
 }
