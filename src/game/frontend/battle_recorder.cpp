@@ -47,8 +47,9 @@ void BattleRecorder::OnSceneBuild(const std::string& path) {
   take.gameVersion = build_settings::kGameVersion;
   take.seed = seed_;
   take.startState = CaptureStartState();
-  take.title = PracticeRun() ? "Boss " + std::to_string(devOptions.boss)
-                             : "Slot " + std::to_string(LevelFinishTrueFalse.levelNumber);
+  take.title = path == LevelFinishTrueFalse.sceneHowToPlay ? std::string("How to play")
+                : PracticeRun()                             ? "Boss " + std::to_string(devOptions.boss)
+                                                            : "Slot " + std::to_string(LevelFinishTrueFalse.levelNumber);
   take.result = "left";
   take.recordedAt = static_cast<long long>(std::time(nullptr));
 }

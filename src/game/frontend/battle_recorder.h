@@ -12,7 +12,7 @@
 namespace game {
 
 // Scenes that are battles; every one of them is recorded.
-inline constexpr std::array<std::string_view, 1> kBattleScenes{"Scenes/Game"};
+inline constexpr std::array<std::string_view, 2> kBattleScenes{"Scenes/Game", "Scenes/HowToPlay"};
 bool IsBattleScene(std::string_view path);
 
 class BattleRecorder {

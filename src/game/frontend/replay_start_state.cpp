@@ -25,6 +25,8 @@
 #include "game/state/save_data.h"
 #include "game/state/save_data_xml.h"
 #include "game/state/save_manager.h"
+#include "game/tutorial/htp_pl_shoot.h"
+#include "game/tutorial/tap_screen_next.h"
 
 namespace game {
 
@@ -37,8 +39,9 @@ struct StartValue {
 };
 
 // What the save file leaves out: the level being started and its per-level flags, the difficulty
-// bases and how many passes they hold, the simulation switch and the boss of a practice run.
-const std::array<StartValue, 24> kStartValues{{
+// bases and how many passes they hold, the simulation switch, the boss of a practice run and
+// where the how-to-play level stands.
+const std::array<StartValue, 26> kStartValues{{
     {"levelNumber", &LevelFinishTrueFalse.levelNumber},
     {"levelXStorage", &LevelFinishTrueFalse.levelXStorage},
     {"playerFinishLevel", &LevelFinishTrueFalse.playerFinishLevel},
@@ -63,6 +66,8 @@ const std::array<StartValue, 24> kStartValues{{
     {"playerCanShoot", &PlayerShoot::playerCanShoot},
     {"invulnerable", &devOptions.invulnerable},
     {"boss", &devOptions.boss},
+    {"htpPlayerCanShoot", &HTPPlShoot::playerCanShoot},
+    {"timesTapedSc", &TapScreenNext::timesTapedSc},
 }};
 
 std::string Text(int* v) { return std::to_string(*v); }

@@ -54,7 +54,11 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     const char* args;
     const char* result;
     const char* mustContain;  // shows the case is the battle it claims to be
+    int menuLines = 0;        // events the menu wrote before the battle began (not part of it)
   };
+  std::string tutorial = "--seed 7 --autoplay --frames 1700 --press HowToPlayButton@90 --press StartTutorialButton@150";
+  for (int f : {240, 280, 320, 360, 400, 440, 480, 600}) tutorial += " --press blackBackgroundButton@" + std::to_string(f);
+  tutorial += " --press TutorialFinishButton@1500";
   const Case cases[] = {
       // The pilot takes the second-life advert (the game waits under it) and goes on to win.
       {"win after a second life", "--level 1 --seed 8 --autoplay --frames 4700", "won", "\"offer_taken\""},
@@ -62,6 +66,9 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
       {"left in the middle, no adverts", "--level 2 --seed 11 --autoplay --ads none --frames 900", "left",
        "\"wave_spawned\""},
       {"boss practice", "--boss 2 --seed 5 --autoplay --frames 1200", "left", "\"boss_health\""},
+      // From the menu into the how-to-play level and back: the menu's sign-in and two presses
+      // come first.
+      {"how-to-play level", tutorial.c_str(), "left", "\"finished\"", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +86,8 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     const GameRun replayed = Game("--headless --replay '" + file + "' --data-dir '" + dir + "/other' --events '" + dir +
                               "/replayed.jsonl'");
     ASSERT_EQ(replayed.status, 0) << replayed.output;
-    const std::string original = Slurp(dir + "/played.jsonl");
+    std::string original = Slurp(dir + "/played.jsonl");
+    for (int i = 0; i < c.menuLines; ++i) original.erase(0, original.find('\n') + 1);
     EXPECT_NE(original.find(c.mustContain), std::string::npos);
     EXPECT_TRUE(original == Slurp(dir + "/replayed.jsonl")) << "the replay's event log differs";
     // A replay leaves the player's folders alone: no save, no replay of the replay.
