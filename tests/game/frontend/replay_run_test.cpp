@@ -54,7 +54,6 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     const char* args;
     const char* result;
     const char* mustContain;  // shows the case is the battle it claims to be
-    int menuLines = 0;        // events the menu wrote before the battle began (not part of it)
   };
   std::string tutorial = "--seed 7 --autoplay --frames 1700 --press HowToPlayButton@90 --press StartTutorialButton@150";
   for (int f : {240, 280, 320, 360, 400, 440, 480, 600}) tutorial += " --press blackBackgroundButton@" + std::to_string(f);
@@ -66,9 +65,8 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
       {"left in the middle, no adverts", "--level 2 --seed 11 --autoplay --ads none --frames 900", "left",
        "\"wave_spawned\""},
       {"boss practice", "--boss 2 --seed 5 --autoplay --frames 1200", "left", "\"boss_health\""},
-      // From the menu into the how-to-play level and back: the menu's sign-in and two presses
-      // come first.
-      {"how-to-play level", tutorial.c_str(), "left", "\"finished\"", 4},
+      // From the menu into the how-to-play level and back.
+      {"how-to-play level", tutorial.c_str(), "left", "\"finished\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,9 +85,16 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
                               "/replayed.jsonl'");
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     std::string original = Slurp(dir + "/played.jsonl");
-    for (int i = 0; i < c.menuLines; ++i) original.erase(0, original.find('\n') + 1);
+    const std::string replayedLog = Slurp(dir + "/replayed.jsonl");
+    // A replay begins where its battle scene loads; before that the original run logged the
+    // loading scene and, from the menu, the menu's own events.
+    const std::string first = replayedLog.substr(0, replayedLog.find('\n') + 1);
+    ASSERT_NE(first.find("\"event\":\"scene_loaded\""), std::string::npos) << first;
+    const std::size_t battleStart = original.find(first);
+    ASSERT_NE(battleStart, std::string::npos) << "the original run never loaded the replay's first scene";
+    original.erase(0, battleStart);
     EXPECT_NE(original.find(c.mustContain), std::string::npos);
-    EXPECT_TRUE(original == Slurp(dir + "/replayed.jsonl")) << "the replay's event log differs";
+    EXPECT_TRUE(original == replayedLog) << "the replay's event log differs";
     // A replay leaves the player's folders alone: no save, no replay of the replay.
     EXPECT_FALSE(std::filesystem::exists(dir + "/other/BubbleSiegeSave.save"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/other/replays"));
