@@ -1,10 +1,12 @@
 #include "game/frontend/replay_library.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "game/frontend/build_settings.h"
 #include "platform/file_io.h"
@@ -16,12 +18,23 @@ namespace fs = std::filesystem;
 std::string ReplayFolder(const std::string& dataDirectory) { return dataDirectory + "/replays"; }
 
 namespace {
+// "YYYYMMDD-HHMMSS", the name a replay gets from the second it was recorded in.
+constexpr std::size_t kDateNameLength = 15;
+
 std::vector<std::string> ReplayFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec) && it->path().extension() == kReplayExtension) names.push_back(it->path().string());
-  std::sort(names.begin(), names.end());
+  // Oldest first: by the time in the name, then by the -1, -2 … of battles saved in the same
+  // second (as text, "-1" would sort before the bare name it follows).
+  const auto key = [](const std::string& path) {
+    const std::string stem = fs::path(path).stem().string();
+    const std::size_t dash = stem.find('-', kDateNameLength);
+    const int n = dash == std::string::npos ? 0 : std::atoi(stem.c_str() + dash + 1);
+    return std::make_pair(stem.substr(0, dash), n);
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
   return names;
 }
 

@@ -132,14 +132,19 @@ TEST_F(ReplaySession, OnlyTheNewestReplaysAreKept) {
   EXPECT_EQ(files, static_cast<std::size_t>(game::kKeptReplays));
   const auto list = game::ListReplays(played);  // refused: another game version, but listed
   ASSERT_FALSE(list.empty());
-  engine::Replay newest;
-  ASSERT_TRUE(engine::DecodeReplay([&] {
+  const auto scoreOf = [&](const std::string& path) {
+    engine::Replay read;
     std::string bytes;
-    std::ifstream f(list.front().path, std::ios::binary);
+    std::ifstream f(path, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(f), {});
-    return bytes;
-  }(), newest, error));
-  EXPECT_EQ(newest.score, game::kKeptReplays + 2);
+    EXPECT_TRUE(engine::DecodeReplay(bytes, read, error)) << error;
+    return read.score;
+  };
+  EXPECT_EQ(scoreOf(list[0].path), game::kKeptReplays + 2);
+  // The second of two battles saved in one second is the newer one.
+  ASSERT_GE(list.size(), 3u);
+  EXPECT_EQ(scoreOf(list[1].path), game::kKeptReplays + 1);
+  EXPECT_EQ(scoreOf(list[2].path), game::kKeptReplays);
 }
 
 }  // namespace
