@@ -66,9 +66,10 @@ std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& r
 
 bool LoadReplay(const std::string& path, engine::Replay& out, std::string& why) {
   std::string bytes;
-  int err = 0;
-  if (!engine::ReadWholeFile(path, bytes, &err)) {
-    why = std::string("it cannot be read (") + std::strerror(err) + ")";
+  engine::ReadFailure failure;
+  if (!engine::ReadWholeFile(path, bytes, &failure)) {
+    why = failure.what.empty() ? std::string("it cannot be read (") + std::strerror(failure.err) + ")"
+                               : "it cannot be read (" + failure.what + ")";
     return false;
   }
   engine::Replay r;
