@@ -80,6 +80,7 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
   std::filesystem::create_symlink(save, dir + "/link.jsonl");
   std::filesystem::create_symlink(data + "/leaderboard.txt", dir + "/dangling.jsonl");
   std::filesystem::create_hard_link(save, dir + "/hard.jsonl");
+  std::filesystem::create_symlink(save, dir + "/shot.png");  // a picture's name, the save behind it
   const struct {
     const char* what;
     std::string cd, events;
@@ -94,7 +95,7 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
       {"a link to the leaderboard, not there yet", dir, "dangling.jsonl"},
       {"a set-aside copy", dir, save + ".unreadable-3"},
       {"a temporary file", dir, save + ".tmp-123"},
-      {"a screenshot over the save", dir, save, true},
+      {"a screenshot over the save", dir, "shot.png", true},
   };
   for (const auto& c : cases) {
     const GameRun r = RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "' " +
