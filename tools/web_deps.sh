@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version from Debian's source packages with emcmake:
-# SDL2, FreeType, SDL2_ttf, SDL2_mixer (WAV only), Box2D and pugixml, installed into one prefix.
+# SDL2, FreeType, SDL2_ttf, SDL2_mixer (WAV only), Box2D, pugixml and zlib, installed into one prefix.
 # Each library is built once; a stamp per library records its source version and build options,
 # so a new Debian revision or changed options rebuild just that library.
 # Usage: tools/web_deps.sh CACHE_DIR   (prints nothing but progress; the prefix is CACHE_DIR/prefix)
@@ -74,8 +74,31 @@ build() {
 # Emscripten's cached system libraries live in /usr/share; Debian ships them prebuilt.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
+# zlib: its own CMake rules do not take this source tree's path, and the library is a plain
+# list of C files, so compile it straight into the prefix.
+build_zlib() {
+  apt_prepare
+  local version stamp="$CACHE/stamps/zlib"
+  version="$(apt-cache "${APT[@]}" showsrc zlib | awk '/^Version:/ {print $2; exit}')"
+  if [[ -f "$stamp" && "$(cat "$stamp")" == "$version" ]]; then return; fi
+  source_tree zlib
+  echo "web: building zlib $SOURCE_VERSION"
+  local b="$CACHE/build/zlib" f
+  rm -rf "$b"
+  mkdir -p "$b" "$PREFIX/include" "$PREFIX/lib"
+  cp "$SOURCE_DIR/zconf.h.in" "$b/zconf.h"  # the plain header, before any build tool edits it
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees \
+    uncompr zutil; do
+    emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$b" -c "$SOURCE_DIR/$f.c" -o "$b/$f.o" || exit 1
+  done
+  emar rcs "$PREFIX/lib/libz.a" "$b"/*.o
+  cp "$SOURCE_DIR/zlib.h" "$b/zconf.h" "$PREFIX/include/"
+  mkdir -p "$CACHE/stamps"
+  echo "$version" >"$stamp"
+}
+build_zlib
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
@@ -83,3 +106,4 @@ build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER
   -DSDL2MIXER_VORBIS=OFF
 build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build pugixml -DPUGIXML_BUILD_TESTS=OFF
+

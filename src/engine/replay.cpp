@@ -2,9 +2,10 @@
 
 #include <zlib.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
+
+#include "engine/bits_as.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ class Writer {
     for (int i = 0; i < 8; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
   }
   void I64(long long v) { U64(static_cast<std::uint64_t>(v)); }
-  void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-  void F64(double v) { U64(std::bit_cast<std::uint64_t>(v)); }
+  void F32(float v) { U32(BitsAs<std::uint32_t>(v)); }
+  void F64(double v) { U64(BitsAs<std::uint64_t>(v)); }
   void Str(std::string_view s) {
     U32(static_cast<std::uint32_t>(s.size()));
     bytes.append(s);
@@ -67,12 +68,12 @@ class Reader {
   }
   long long I64(const char* what) { return static_cast<long long>(U64(what)); }
   float F32(const char* what) {
-    const float v = std::bit_cast<float>(U32(what));
+    const float v = BitsAs<float>(U32(what));
     if (ok() && !std::isfinite(v)) Fail(what);
     return v;
   }
   double F64(const char* what) {
-    const double v = std::bit_cast<double>(U64(what));
+    const double v = BitsAs<double>(U64(what));
     if (ok() && !std::isfinite(v)) Fail(what);
     return v;
   }

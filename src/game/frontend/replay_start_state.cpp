@@ -1,12 +1,12 @@
 #include "game/frontend/replay_start_state.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <variant>
 
+#include "engine/bits_as.h"
 #include "engine/engine.h"
 #include "engine/replay.h"
 #include "game/daily/watch_ad.h"
@@ -74,7 +74,7 @@ std::string Text(int* v) { return std::to_string(*v); }
 // Floats go by their bits: the battle must start from exactly the same number.
 std::string Text(float* v) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%08x", std::bit_cast<std::uint32_t>(*v));
+  std::snprintf(buf, sizeof buf, "%08x", engine::BitsAs<std::uint32_t>(*v));
   return buf;
 }
 std::string Text(bool* v) { return *v ? "1" : "0"; }
@@ -87,7 +87,7 @@ bool Parse(std::string_view s, float& out) {
   std::uint32_t bits = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), bits, 16);
   if (s.size() != 8 || ec != std::errc() || p != s.data() + s.size()) return false;
-  out = std::bit_cast<float>(bits);
+  out = engine::BitsAs<float>(bits);
   return true;
 }
 bool Parse(std::string_view s, bool& out) {

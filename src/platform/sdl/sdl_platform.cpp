@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#if BS_HAVE_SDL_IMAGE
 #include <SDL_image.h>
+#endif
 
 #include <chrono>
 #include <ctime>
@@ -191,7 +193,11 @@ void SdlPlatform::Draw() {
 bool SdlPlatform::SaveScreenshot(const std::string& path) const {
   if (!captured_) return false;
   const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+#if BS_HAVE_SDL_IMAGE
   return (png ? IMG_SavePNG(captured_, path.c_str()) : SDL_SaveBMP(captured_, path.c_str())) == 0;
+#else
+  return !png && SDL_SaveBMP(captured_, path.c_str()) == 0;
+#endif
 }
 
 std::string SdlPlatform::ScreenshotName() {
