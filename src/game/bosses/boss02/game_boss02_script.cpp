@@ -56,14 +56,8 @@ engine::Sequence GameBoss02Script::NeonVolleys() {
       co_await engine::Wait(kVolleyGapSeconds);
       continue;
     }
-    startNeonAttack = false;
-    startMovement = true;
     timeToDeployNeonAttack = 0;
-    Phase("neon_rest");
-    co_await engine::Wait(kNeonRestSeconds);
-    callJust1Time = false;
-    startNeonAttack = true;
-    startMovement = false;
+    RestThenDiveAgain();
     co_return;
   }
 }

@@ -41,7 +41,6 @@ class GameBoss02Script : public BossFrame {
   static constexpr int kLastVolley = 8;  // volleys 0 … 8: 9 in one attack
   static constexpr double kFlashSeconds = 0.15;
   static constexpr double kVolleyGapSeconds = 0.8;
-  static constexpr double kNeonRestSeconds = 10;
   static constexpr engine::Vec2 kShotLeft{-1.2f, -4}, kShotRight{1.2f, -4};
 
   GameBoss02Script() : BossFrame(kTableIndex) {}

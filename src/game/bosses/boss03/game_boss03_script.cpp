@@ -100,14 +100,8 @@ engine::Sequence GameBoss03Script::NeonRing() {
       co_await engine::Wait(kVolleyHalfSeconds);
       continue;
     }
-    startNeonAttack = false;
-    startMovement = true;
     timeToDeployNeonAttack = 0;
-    Phase("neon_rest");
-    co_await engine::Wait(kNeonRestSeconds);
-    startNeonAttack = true;
-    callJust1Time = false;
-    startMovement = false;
+    RestThenDiveAgain();
     co_return;
   }
 }

@@ -30,7 +30,6 @@ class GameBoss03Script : public BossFrame {
   static constexpr int kLastVolley = 10;  // volleys 0 … 10: 11 in one attack
   static constexpr double kVolleyHalfSeconds = 0.18;
   static constexpr int kTurnDegrees = 5;
-  static constexpr double kNeonRestSeconds = 10;
 
   GameBoss03Script() : BossFrame(kTableIndex) {}
 
