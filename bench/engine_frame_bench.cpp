@@ -24,6 +24,7 @@ class Drifter : public engine::Behaviour {
     gameObject().SetPosition(p);
   }
   void OnTriggerEnter(engine::Collider&) override { ++hits; }
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.every = true; }
 };
 
 const engine::Template kDrifter{"drifter", [](engine::GameObject& o) {

@@ -232,6 +232,7 @@ int RunGame(const Options& options) {
   if (game::devOptions.level > 0) game::StartLevelDirectly(engine, game::devOptions.level);
   engine::FrameStats stats;
   if (options.stats) engine.stats = &stats;
+  if (options.allPairs) engine.physics().SetLayerFilter(false);
   const auto started = std::chrono::steady_clock::now();
   auto report = [&] {
     if (!options.stats) return;

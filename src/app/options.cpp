@@ -56,6 +56,8 @@ std::string Usage() {
          "  --invulnerable      lethal contacts are harmless (simulation runs only)\n"
          "  --ads ready|none    force the advert service to always or never have an advert\n"
          "  --weekday DAY       the clock reports DAY (Monday ... Sunday) for the whole run\n"
+         "  --all-pairs         the physics makes a contact of every overlap, without its layer filter\n"
+         "                      (the game must play exactly the same; a check of the filter)\n"
          "  --stats             at exit print frames run, update and draw times (mean, 99th percentile), the peak\n"
          "                      live object count and the game time against the real time it took\n"
          "  --screenshot FILE   with --frames N in a window: save frame N as a PNG (.png) or BMP (.bmp) image\n"
@@ -94,6 +96,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--all-pairs") {
+      o.allPairs = true;
     } else if (a == "--campaign") {
       o.campaign = true;
     } else if (a == "--invulnerable") {

@@ -29,6 +29,7 @@ struct Options {
   std::string ads;  // "", "ready" or "none"
   std::optional<engine::DayOfWeek> weekday;  // the clock reports this weekday all run
   bool stats = false;  // print frame timings at exit
+  bool allPairs = false;  // physics without its layer filter
   std::string screenshot;  // window mode: save the last of --frames (.png or .bmp)
   std::vector<engine::ScriptedInput::Press> presses;  // --press and --type, in the order given
   std::string replay;      // play this replay file instead of the game

@@ -5,6 +5,8 @@
 // FixedUpdate and trigger callbacks per physics step, Update, due sequences, LateUpdate.
 // Awake runs inside the spawn call, before Spawn returns. Inactive objects get no callbacks.
 
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -14,6 +16,18 @@ namespace engine {
 
 class Collider;
 class SequenceScheduler;
+
+// The tags of other objects a behaviour's trigger callbacks react to. The physics makes no
+// contact between two objects when neither object's behaviours name the other's tag.
+struct TriggerTags {
+  std::vector<std::string_view> tags;
+  bool every = false;  // reacts to whatever it touches
+  void Add(std::string_view tag) { tags.push_back(tag); }
+  template <class List>
+  void AddAll(const List& list) {
+    tags.insert(tags.end(), std::begin(list), std::end(list));
+  }
+};
 
 class Behaviour : public Component {
  public:
@@ -25,6 +39,9 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
+  // Every behaviour with trigger callbacks lists what they read; the list is taken again
+  // when the object's tag or its set of behaviours changes.
+  virtual void ListTriggerTags(TriggerTags& /*out*/) const {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

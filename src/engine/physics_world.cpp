@@ -21,10 +21,61 @@ void Collider::SetEnabled(bool on) {
   if (world_) world_->OnColliderEnabledChanged(*this);
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+class PhysicsWorld::LayerFilter : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return world_.MayTouch(*reinterpret_cast<const Collider*>(a->GetUserData().pointer),
+                           *reinterpret_cast<const Collider*>(b->GetUserData().pointer));
+  }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<LayerFilter>(*this)), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   // A sleeping pair gets no contact events, and SetTransform does not wake a body.
   world_->SetAllowSleeping(false);
   world_->SetContinuousPhysics(false);
+  world_->SetContactFilter(filter_.get());
+}
+
+bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
+  // Two colliders of one object never report each other.
+  if (&a.gameObject() == &b.gameObject()) return false;
+  if (!layerFilter_ || a.readsEvery_ || b.readsEvery_) return true;
+  return (a.reads_ & b.layer_) != 0 || (b.reads_ & a.layer_) != 0;
+}
+
+void PhysicsWorld::SetLayerFilter(bool on) {
+  if (layerFilter_ == on) return;
+  layerFilter_ = on;
+  for (Collider* c : colliders_)
+    if (c->body_) c->body_->GetFixtureList()->Refilter();
+}
+
+std::size_t PhysicsWorld::ContactCount() const { return static_cast<std::size_t>(world_->GetContactCount()); }
+
+std::uint64_t PhysicsWorld::LayerOf(std::string_view tag) {
+  constexpr std::size_t kBits = 64;
+  auto at = std::find(layerTags_.begin(), layerTags_.end(), tag);
+  if (at == layerTags_.end()) at = layerTags_.insert(at, std::string(tag));
+  return std::uint64_t{1} << std::min<std::size_t>(static_cast<std::size_t>(at - layerTags_.begin()), kBits - 1);
+}
+
+// Worked out again when the object's tag or its behaviours change, which the step checks.
+void PhysicsWorld::RefreshLayers(Collider& c) {
+  const GameObject& o = c.gameObject();
+  c.filteredTag_ = o.tag;
+  c.filteredBehaviours_ = o.Behaviours().size();
+  c.layer_ = LayerOf(o.tag);
+  scratchTags_.tags.clear();
+  scratchTags_.every = false;
+  for (const Behaviour* b : o.Behaviours()) b->ListTriggerTags(scratchTags_);
+  c.readsEvery_ = scratchTags_.every;
+  c.reads_ = 0;
+  for (std::string_view tag : scratchTags_.tags) c.reads_ |= LayerOf(tag);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -90,6 +141,7 @@ void PhysicsWorld::EnsureBody(Collider& c) {
     box.SetAsBox(std::max(0.001f, c.size.x * 0.5f * sx), std::max(0.001f, c.size.y * 0.5f * sy));
     fd.shape = &box;
   }
+  RefreshLayers(c);
   c.body_->CreateFixture(&fd);
 }
 
@@ -129,6 +181,11 @@ void PhysicsWorld::ForgetPairsOf(std::uint64_t serial) {
   std::erase_if(touching_, [serial](const Pair& p) { return p.a == serial || p.b == serial; });
 }
 
+namespace {
+// Contacts go out in the order their objects, then their colliders, were made.
+std::pair<std::uint64_t, std::uint64_t> OrderKey(const Collider& c) { return {c.gameObject().serial(), c.serial()}; }
+}  // namespace
+
 const std::vector<PhysicsWorld::Contact>& PhysicsWorld::Step(float dt) {
   contacts_.clear();
   for (std::uint64_t s : forget_) ForgetPairsOf(s);
@@ -138,6 +195,11 @@ const std::vector<PhysicsWorld::Contact>& PhysicsWorld::Step(float dt) {
   for (Collider* c : colliders_) {
     EnsureBody(*c);
     if (!c->body_->IsEnabled()) continue;
+    const GameObject& o = c->gameObject();
+    if (c->filteredBehaviours_ != o.Behaviours().size() || c->filteredTag_ != o.tag) {
+      RefreshLayers(*c);
+      c->body_->GetFixtureList()->Refilter();
+    }
     Push(*c);
     const Rigidbody* rb = c->gameObject().rigidbody();
     const b2Vec2 v = rb ? b2Vec2(rb->velocity.x, rb->velocity.y) : b2Vec2(0, 0);
@@ -161,33 +223,28 @@ const std::vector<PhysicsWorld::Contact>& PhysicsWorld::Step(float dt) {
   }
 
   // Collect touching pairs in creation order.
-  std::vector<Pair> now;
-  std::vector<Contact> found;
+  contacts_.clear();
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching()) continue;
     auto* ca = reinterpret_cast<Collider*>(k->GetFixtureA()->GetUserData().pointer);
     auto* cb = reinterpret_cast<Collider*>(k->GetFixtureB()->GetUserData().pointer);
     if (!ca || !cb || &ca->gameObject() == &cb->gameObject()) continue;
     if (!ca->body_->IsEnabled() || !cb->body_->IsEnabled()) continue;
-    const auto ka = std::make_pair(ca->gameObject().serial(), ca->serial_);
-    const auto kb = std::make_pair(cb->gameObject().serial(), cb->serial_);
-    if (kb < ka) std::swap(ca, cb);
-    found.push_back({ca, cb, false});
+    if (OrderKey(*cb) < OrderKey(*ca)) std::swap(ca, cb);
+    contacts_.push_back({ca, cb, false});
   }
-  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
-    const auto kx = std::make_tuple(x.a->gameObject().serial(), x.a->serial_, x.b->gameObject().serial(), x.b->serial_);
-    const auto ky = std::make_tuple(y.a->gameObject().serial(), y.a->serial_, y.b->gameObject().serial(), y.b->serial_);
-    return kx < ky;
+  std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) {
+    const auto xa = OrderKey(*x.a), ya = OrderKey(*y.a);
+    return xa != ya ? xa < ya : OrderKey(*x.b) < OrderKey(*y.b);
   });
-  now.reserve(found.size());
-  for (auto& ct : found) {
+  touchingNow_.clear();
+  for (auto& ct : contacts_) {
     Pair p{std::min(ct.a->serial_, ct.b->serial_), std::max(ct.a->serial_, ct.b->serial_)};
     ct.entered = !std::binary_search(touching_.begin(), touching_.end(), p);
-    now.push_back(p);
+    touchingNow_.push_back(p);
   }
-  std::sort(now.begin(), now.end());
-  touching_ = std::move(now);
-  contacts_ = std::move(found);
+  std::sort(touchingNow_.begin(), touchingNow_.end());
+  std::swap(touching_, touchingNow_);
   return contacts_;
 }
 

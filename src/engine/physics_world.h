@@ -2,11 +2,18 @@
 // 2D trigger physics on Box2D. Every collider is a sensor on its own dynamic body with zero
 // gravity; contacts are recorded during the step and dispatched after it, in creation order.
 // Game code sees colliders, rigidbodies and trigger callbacks, never Box2D.
+//
+// Each tag is a layer. Two objects get a contact only when a behaviour on one of them lists
+// the other's tag (Behaviour::ListTriggerTags): the pairs nobody reads never reach Box2D's
+// contact list, which is where a crowd of bubbles and shots spends its time.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -47,6 +54,12 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   Vec2 pushedPos_;
   float pushedAngle_ = 0;
+  // What the layer filter was last worked out from, and its result.
+  std::string filteredTag_;
+  std::size_t filteredBehaviours_ = 0;
+  std::uint64_t layer_ = 0;
+  std::uint64_t reads_ = 0;
+  bool readsEvery_ = false;
 };
 
 // Makes the object move at a velocity it keeps between contacts.
@@ -78,6 +91,14 @@ class PhysicsWorld {
   const std::vector<Contact>& Step(float dt);
 
   std::size_t ColliderCount() const { return colliders_.size(); }
+  // Contacts Box2D keeps now, touching or not: what the layer filter saves is visible here.
+  std::size_t ContactCount() const;
+  // With the filter off every pair of overlapping colliders is a contact; the game must play
+  // the same either way, which is what the tests check.
+  void SetLayerFilter(bool on);
+  bool layerFilter() const { return layerFilter_; }
+  // Whether the filter lets a and b touch.
+  bool MayTouch(const Collider& a, const Collider& b) const;
 
  private:
   friend class Collider;
@@ -85,8 +106,17 @@ class PhysicsWorld {
   void Push(Collider& c);
   void EnsureBody(Collider& c);
   void ForgetPairsOf(std::uint64_t serial);
+  void RefreshLayers(Collider& c);
+  std::uint64_t LayerOf(std::string_view tag);
+  class LayerFilter;
 
+  std::unique_ptr<LayerFilter> filter_;
   std::unique_ptr<b2World> world_;
+  bool layerFilter_ = true;
+  // One bit per tag seen, in the order first seen; tags past the 64th share the last bit,
+  // which only lets more pairs through.
+  std::vector<std::string> layerTags_;
+  TriggerTags scratchTags_;
   std::vector<Collider*> colliders_;  // creation order
   struct Pair {
     std::uint64_t a, b;
@@ -96,6 +126,7 @@ class PhysicsWorld {
   std::vector<Pair> touching_;  // sorted, from the previous step
   std::vector<std::uint64_t> forget_;
   std::vector<Contact> contacts_;
+  std::vector<Pair> touchingNow_;  // kept between steps for its memory
   std::uint64_t nextSerial_ = 1;
 };
 

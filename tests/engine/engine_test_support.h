@@ -25,6 +25,7 @@ class Recorder : public engine::Behaviour {
   void LateUpdate() override { Note("LateUpdate"); }
   void OnTriggerEnter(engine::Collider& other) override { Note("Enter(" + other.gameObject().name + ")"); }
   void OnTriggerStay(engine::Collider& other) override { Note("Stay(" + other.gameObject().name + ")"); }
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.every = true; }
   void OnDestroy() override { Note("OnDestroy"); }
 
   std::function<void(Recorder&)> onUpdate;

@@ -20,6 +20,7 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
+#include "game/state/tags.h"
 
 class BossFrame : public engine::Behaviour {
  public:
@@ -61,6 +62,7 @@ class BossFrame : public engine::Behaviour {
   void Start() final;
   void Update() final;
   void OnTriggerEnter(engine::Collider& other) final;
+  void ListTriggerTags(engine::TriggerTags& out) const final { out.AddAll(tags::kPlayerShots); }
 
   void FindPositionsForMovementAndAttackInTheScene();
   void BossMovementInTheScene();

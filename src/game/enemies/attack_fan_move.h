@@ -6,6 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "game/state/tags.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,7 @@ class AttackFanMove : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 
  private:
   engine::Rigidbody** body_;  // the family's own field for the object's physics body

@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "game/enemies/bubble_colours.h"
 #include "game/state/process_statics.h"
+#include "game/state/tags.h"
 
 // The health a bubble of `size` starts with under the object name `name`, before the level factor.
 float BubbleBaseHealth(int size, std::string_view name, float fullHealth);
@@ -57,6 +58,10 @@ class BubbleSc : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override {
+    out.AddAll(tags::kPlayerShots);
+    out.Add(tags::kHealPlusSign);
+  }
   void OnDestroy() override;
 
   void CheckHealth();

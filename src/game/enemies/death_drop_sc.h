@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/behaviour.h"
+#include "game/state/tags.h"
 
 enum class DeathDropKind { HealSign, ShockWave, GreenSmoke };
 
@@ -28,6 +29,7 @@ class DeathDropSc : public engine::Behaviour {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 template <DeathDropKind K>

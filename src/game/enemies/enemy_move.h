@@ -6,6 +6,7 @@
 #include "engine/handle.h"
 #include "engine/physics_world.h"
 #include "game/state/process_statics.h"
+#include "game/state/tags.h"
 
 class EnemyMove : public engine::Behaviour {
  public:
@@ -18,6 +19,7 @@ class EnemyMove : public engine::Behaviour {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.AddAll(tags::kFieldEdgesForEnemies); }
 
   void MoveLeftOrRight();
   void PushToRight();

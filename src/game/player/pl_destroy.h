@@ -43,6 +43,10 @@ class PlDestroy : public engine::Behaviour {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override {
+    out.AddAll(tagsThatDestroyPlayer);
+    out.AddAll(tags::kEffectsOnTheShip);
+  }
 
   // `entered`: the first step of this contact (effects are logged once per contact).
   void CheckIfPlayerHaveColidedWithSomeone(engine::Collider& other, bool entered = false);

@@ -4,6 +4,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/physics_world.h"
+#include "game/state/tags.h"
 
 class PoisonCloudFlight : public engine::Behaviour {
  public:
@@ -18,6 +19,7 @@ class PoisonCloudFlight : public engine::Behaviour {
 
   void Start() override;
   void OnTriggerStay(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kTopProjectileCollider); }
 
  private:
   float driftX_;

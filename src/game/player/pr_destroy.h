@@ -21,4 +21,8 @@ class PrDestroy : public engine::Behaviour {
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override {
+    out.AddAll(tagsThatDestroyPlayer);
+    out.Add(tags::kTopProjectileCollider);
+  }
 };

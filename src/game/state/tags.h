@@ -53,6 +53,17 @@ inline constexpr std::string_view kRightEnemyColPushLeft = "rightEnemyColPushLef
 inline constexpr std::string_view kBottomEnemyTeleportUp = "bottomEnemyTeleportUp";
 inline constexpr std::string_view kTopProjectileCollider = "topProjectileCollider";
 
+// What the trigger callbacks of bubbles, bosses and clouds react to.
+inline constexpr std::array<std::string_view, 3> kPlayerShots{kProjectileBlue, kProjectileRed, kProjectileGreen};
+
+// The edges that turn, push or return a falling enemy.
+inline constexpr std::array<std::string_view, 4> kFieldEdgesForEnemies{
+    kTopEnemyVelocityDown, kLeftEnemyColPushRight, kRightEnemyColPushLeft, kBottomEnemyTeleportUp};
+
+// Touching these slows, stops or silences the ship without destroying it.
+inline constexpr std::array<std::string_view, 4> kEffectsOnTheShip{kGlueSplash, kLightning, kCancelShockWave,
+                                                                    kPinkProjectile};
+
 // A wave or boss phase is over when no object with one of these is left.
 inline constexpr std::array<std::string_view, 11> kEnemyAndBossTags{
     kBlackEnemy,  kGreenEnemy, kRedEnemy,  kBlueEnemy,   kOrangeEnemy, kLightningBubble,

@@ -10,6 +10,7 @@
 #include "engine/object_template.h"
 #include "engine/sprite.h"
 #include "game/enemies/bubble_colours.h"
+#include "game/state/tags.h"
 
 // What sets the two tutorial colours apart.
 struct TutorialBubbleInfo {
@@ -43,6 +44,10 @@ class TutorialBubble : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override {
+    out.AddAll(tags::kPlayerShots);
+    out.Add(tags::kHealPlusSign);
+  }
 
   void CheckHealth();
   void InstantiateEnemy(const engine::Template& enemyName, float posX);

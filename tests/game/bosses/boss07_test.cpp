@@ -23,6 +23,7 @@ class LineProbe : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override {
     if (other.gameObject().tag == tags::kNeonProjectile) ++touches;
   }
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kNeonProjectile); }
 };
 
 class Boss07Test : public BossScenePointsTest {

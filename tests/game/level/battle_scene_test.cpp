@@ -216,6 +216,7 @@ TEST_F(FieldEdgesTest, ABubbleBeyondASideEdgeStillTurnsDownAndReturnsToTheField)
         gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({1.6f, -3.0f});
       }
     }
+    void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kTopEnemyVelocityDown); }
   };
   auto& turn = bubble.AddComponent<TopTurn>();
   for (int i = 0; i < 120 && !turn.turned; ++i) engine.Frame(1.0 / 60);

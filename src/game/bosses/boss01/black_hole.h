@@ -10,6 +10,7 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
+#include "game/state/tags.h"
 
 struct BlackHoleRow {
   engine::Vec2 spawnOffset;  // from the boss
@@ -34,6 +35,7 @@ class BlackHoleMove : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 template <int N>

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/physics_world.h"
+#include "game/state/tags.h"
 
 // Pulls an overlapping ship towards the hole by at most kPullStep per physics step, and removes
 // its object kLifeSeconds after its first frame.
@@ -18,6 +19,7 @@ class BlackHoleAttackSc : public engine::Behaviour {
 
   void Start() override;
   void OnTriggerStay(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kPlayer); }
 
  private:
   engine::Sequence DestroyAfterLife();

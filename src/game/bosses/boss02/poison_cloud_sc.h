@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
+#include "game/state/tags.h"
 
 class PoisonHealthBar;
 
@@ -25,6 +26,7 @@ class PoisonCloudSc : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.AddAll(tags::kPlayerShots); }
   void CheckHealth();
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
+#include "game/state/tags.h"
 
 class NeonAttack05Sc : public engine::Behaviour {
  public:
@@ -22,6 +23,7 @@ class NeonAttack05Sc : public engine::Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 // neonLines: the three lines, each a lethal neon bar.

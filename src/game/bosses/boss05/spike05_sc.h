@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
+#include "game/state/tags.h"
 
 class Spike05Sc : public engine::Behaviour {
  public:
@@ -19,6 +20,7 @@ class Spike05Sc : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 // spike: a red thorn pointing up at 0°, lethal to the ship; shots pass through it.

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/object_template.h"
+#include "game/state/tags.h"
 
 class Mine07Sc : public engine::Behaviour {
  public:
@@ -18,6 +19,7 @@ class Mine07Sc : public engine::Behaviour {
 
   void Update() override;
   void OnTriggerStay(engine::Collider& other) override;
+  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kPlayer); }
 };
 
 // mine: a dark spiked ball with a blinking red light, lethal to the ship.
