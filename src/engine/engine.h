@@ -2,7 +2,7 @@
 // The engine: owns the objects, the frame loop, timed sequences, physics and input.
 //
 // One frame, in this order: input (button presses), Start for new objects, as many
-// physics steps as scaled time owes (FixedUpdate, Box2D step, trigger enter then stay),
+// physics steps as scaled time owes (FixedUpdate, physics step, trigger enter then stay),
 // Update, due sequences, LateUpdate, destroys, a requested scene load, drawing.
 // Within each phase behaviours run in the order their objects were created.
 

@@ -3,11 +3,28 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/game_object.h"
 
 namespace engine {
+
+// Where the step sees a collider: its shape, transform and velocity, and its leaf in the tree
+// of its layer.
+struct PhysicsBody {
+  Collider* collider = nullptr;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  const b2Shape* shape = nullptr;
+  b2Transform xf;
+  b2Vec2 velocity{0, 0};
+  b2AABB aabb;
+  bool enabled = false;
+  std::size_t tree = 0;
+  int32 proxy = b2_nullNode;
+  std::size_t order = 0;  // place in this step's walk over the colliders
+};
 
 Collider Collider::Circle(float radius, Vec2 offset) { return Collider(ColliderShape::Circle, {radius, radius}, offset); }
 
@@ -21,24 +38,13 @@ void Collider::SetEnabled(bool on) {
   if (world_) world_->OnColliderEnabledChanged(*this);
 }
 
-class PhysicsWorld::LayerFilter : public b2ContactFilter {
- public:
-  explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return world_.MayTouch(*reinterpret_cast<const Collider*>(a->GetUserData().pointer),
-                           *reinterpret_cast<const Collider*>(b->GetUserData().pointer));
+PhysicsWorld::PhysicsWorld() { trees_.resize(kLayers); }
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : colliders_) {
+    c->world_ = nullptr;
+    c->body_ = nullptr;
   }
-
- private:
-  const PhysicsWorld& world_;
-};
-
-PhysicsWorld::PhysicsWorld()
-    : filter_(std::make_unique<LayerFilter>(*this)), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-  // A sleeping pair gets no contact events, and SetTransform does not wake a body.
-  world_->SetAllowSleeping(false);
-  world_->SetContinuousPhysics(false);
-  world_->SetContactFilter(filter_.get());
 }
 
 bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
@@ -48,20 +54,12 @@ bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
   return (a.reads_ & b.layer_) != 0 || (b.reads_ & a.layer_) != 0;
 }
 
-void PhysicsWorld::SetLayerFilter(bool on) {
-  if (layerFilter_ == on) return;
-  layerFilter_ = on;
-  for (Collider* c : colliders_)
-    if (c->body_) c->body_->GetFixtureList()->Refilter();
-}
+void PhysicsWorld::SetLayerFilter(bool on) { layerFilter_ = on; }
 
-std::size_t PhysicsWorld::ContactCount() const { return static_cast<std::size_t>(world_->GetContactCount()); }
-
-std::uint64_t PhysicsWorld::LayerOf(std::string_view tag) {
-  constexpr std::size_t kBits = 64;
+std::size_t PhysicsWorld::LayerOf(std::string_view tag) {
   auto at = std::find(layerTags_.begin(), layerTags_.end(), tag);
   if (at == layerTags_.end()) at = layerTags_.insert(at, std::string(tag));
-  return std::uint64_t{1} << std::min<std::size_t>(static_cast<std::size_t>(at - layerTags_.begin()), kBits - 1);
+  return std::min<std::size_t>(static_cast<std::size_t>(at - layerTags_.begin()), kLayers - 1);
 }
 
 // Worked out again when the object's tag or its behaviours change, which the step checks.
@@ -69,20 +67,13 @@ void PhysicsWorld::RefreshLayers(Collider& c) {
   const GameObject& o = c.gameObject();
   c.filteredTag_ = o.tag;
   c.filteredBehaviours_ = o.Behaviours().size();
-  c.layer_ = LayerOf(o.tag);
+  c.layer_ = std::uint64_t{1} << LayerOf(o.tag);
   scratchTags_.tags.clear();
   scratchTags_.every = false;
   for (const Behaviour* b : o.Behaviours()) b->ListTriggerTags(scratchTags_);
   c.readsEvery_ = scratchTags_.every;
   c.reads_ = 0;
-  for (std::string_view tag : scratchTags_.tags) c.reads_ |= LayerOf(tag);
-}
-
-PhysicsWorld::~PhysicsWorld() {
-  for (Collider* c : colliders_) {
-    c->world_ = nullptr;
-    c->body_ = nullptr;
-  }
+  for (std::string_view tag : scratchTags_.tags) c.reads_ |= std::uint64_t{1} << LayerOf(tag);
 }
 
 namespace {
@@ -101,6 +92,9 @@ Pose WorldPose(const Collider& c) {
   const float cs = std::cos(rad), sn = std::sin(rad);
   return {{p.x + ox * cs - oy * sn, p.y + ox * sn + oy * cs}, rot + c.angle};
 }
+
+// Contacts go out in the order their objects, then their colliders, were made.
+std::pair<std::uint64_t, std::uint64_t> OrderKey(const Collider& c) { return {c.gameObject().serial(), c.serial()}; }
 }  // namespace
 
 void PhysicsWorld::AddCollider(Collider& c) {
@@ -112,41 +106,63 @@ void PhysicsWorld::AddCollider(Collider& c) {
 // Bodies are made at the first step, so the shape fields may be set after AddComponent.
 void PhysicsWorld::EnsureBody(Collider& c) {
   if (c.body_) return;
+  if (freeBodies_.empty()) {
+    bodies_.push_back(std::make_unique<PhysicsBody>());
+    freeBodies_.push_back(bodies_.back().get());
+  }
+  PhysicsBody& b = *freeBodies_.back();
+  freeBodies_.pop_back();
+  // A body from the pool keeps nothing of its last collider.
+  b.collider = &c;
+  b.velocity = b2Vec2(0, 0);
+  b.proxy = b2_nullNode;
+  b.tree = 0;
+  c.body_ = &b;
+
   const Pose pose = WorldPose(c);
-  b2BodyDef bd;
-  bd.type = b2_dynamicBody;
-  bd.position.Set(pose.pos.x, pose.pos.y);
-  bd.angle = pose.angleDeg * kDegToRad;
-  bd.gravityScale = 0;
-  bd.fixedRotation = true;
-  bd.allowSleep = false;
-  bd.awake = true;
-  bd.enabled = c.isEnabled() && c.gameObject().ActiveInHierarchy();
-  c.body_ = world_->CreateBody(&bd);
+  b.xf.Set(b2Vec2(pose.pos.x, pose.pos.y), pose.angleDeg * kDegToRad);
   c.pushedPos_ = pose.pos;
   c.pushedAngle_ = pose.angleDeg;
+  b.enabled = c.isEnabled() && c.gameObject().ActiveInHierarchy();
 
   const Vec3 s = c.gameObject().LossyScale();
   const float sx = std::abs(s.x), sy = std::abs(s.y);
-  b2FixtureDef fd;
-  fd.isSensor = true;
-  fd.density = 0;
-  fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  b2CircleShape circle;
-  b2PolygonShape box;
   if (c.shape == ColliderShape::Circle) {
-    circle.m_radius = std::max(0.001f, c.size.x * std::max(sx, sy));
-    fd.shape = &circle;
+    b.circle.m_radius = std::max(0.001f, c.size.x * std::max(sx, sy));
+    b.shape = &b.circle;
   } else {
-    box.SetAsBox(std::max(0.001f, c.size.x * 0.5f * sx), std::max(0.001f, c.size.y * 0.5f * sy));
-    fd.shape = &box;
+    b.box.SetAsBox(std::max(0.001f, c.size.x * 0.5f * sx), std::max(0.001f, c.size.y * 0.5f * sy));
+    b.shape = &b.box;
   }
   RefreshLayers(c);
-  c.body_->CreateFixture(&fd);
+}
+
+void PhysicsWorld::LeaveTree(PhysicsBody& b) {
+  if (b.proxy == b2_nullNode) return;
+  trees_[b.tree]->DestroyProxy(b.proxy);
+  b.proxy = b2_nullNode;
+}
+
+// The tree keeps a margin round each shape, so a small move costs nothing.
+void PhysicsWorld::PlaceInTree(PhysicsBody& b) {
+  b.shape->ComputeAABB(&b.aabb, b.xf, 0);
+  const std::size_t tree = static_cast<std::size_t>(std::countr_zero(b.collider->layer_));
+  if (b.proxy != b2_nullNode && b.tree != tree) LeaveTree(b);
+  if (!trees_[tree]) trees_[tree] = std::make_unique<b2DynamicTree>();
+  b.tree = tree;
+  if (b.proxy == b2_nullNode) {
+    b.proxy = trees_[tree]->CreateProxy(b.aabb, &b);
+  } else {
+    trees_[tree]->MoveProxy(b.proxy, b.aabb, stepDt_ * b.velocity);
+  }
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-  if (c.body_) world_->DestroyBody(c.body_);
+  if (c.body_) {
+    LeaveTree(*c.body_);
+    c.body_->collider = nullptr;
+    freeBodies_.push_back(c.body_);
+  }
   c.body_ = nullptr;
   c.world_ = nullptr;
   forget_.push_back(c.serial_);
@@ -159,9 +175,11 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::RefreshEnabled(Collider& c) {
   if (!c.body_) return;
   const bool want = c.isEnabled() && c.gameObject().ActiveInHierarchy();
-  if (c.body_->IsEnabled() != want) {
-    c.body_->SetEnabled(want);
-    if (!want) forget_.push_back(c.serial_);
+  if (c.body_->enabled == want) return;
+  c.body_->enabled = want;
+  if (!want) {
+    LeaveTree(*c.body_);
+    forget_.push_back(c.serial_);
   }
 }
 
@@ -169,9 +187,10 @@ void PhysicsWorld::OnColliderEnabledChanged(Collider& c) { RefreshEnabled(c); }
 
 void PhysicsWorld::Push(Collider& c) {
   const Pose pose = WorldPose(c);
+  PhysicsBody& b = *c.body_;
   if (!(pose.pos == c.pushedPos_) || pose.angleDeg != c.pushedAngle_ ||
-      !(c.body_->GetPosition().x == pose.pos.x && c.body_->GetPosition().y == pose.pos.y)) {
-    c.body_->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), pose.angleDeg * kDegToRad);
+      !(b.xf.p.x == pose.pos.x && b.xf.p.y == pose.pos.y)) {
+    b.xf.Set(b2Vec2(pose.pos.x, pose.pos.y), pose.angleDeg * kDegToRad);
     c.pushedPos_ = pose.pos;
     c.pushedAngle_ = pose.angleDeg;
   }
@@ -181,58 +200,90 @@ void PhysicsWorld::ForgetPairsOf(std::uint64_t serial) {
   std::erase_if(touching_, [serial](const Pair& p) { return p.a == serial || p.b == serial; });
 }
 
-namespace {
-// Contacts go out in the order their objects, then their colliders, were made.
-std::pair<std::uint64_t, std::uint64_t> OrderKey(const Collider& c) { return {c.gameObject().serial(), c.serial()}; }
-}  // namespace
+// Searches the trees of the layers `c` reads. A pair both sides read is kept by whichever of
+// the two comes first in the walk, so it is tested once.
+void PhysicsWorld::FindContactsOf(Collider& c) {
+  const bool every = !layerFilter_ || c.readsEvery_;
+  if (!every && c.reads_ == 0) return;
+  const PhysicsBody& self = *c.body_;
+  struct Search {
+    PhysicsWorld* world;
+    const PhysicsBody* self;
+    bool QueryCallback(int32 proxy) {
+      const auto* other = static_cast<const PhysicsBody*>(world->trees_[tree]->GetUserData(proxy));
+      Collider& oc = *other->collider;
+      Collider& sc = *self->collider;
+      if (&oc.gameObject() == &sc.gameObject()) return true;
+      const bool otherSearchesToo = !world->layerFilter_ || oc.readsEvery_ || (oc.reads_ & sc.layer_) != 0;
+      if (otherSearchesToo && other->order < self->order) return true;
+      ++world->pairsTested_;
+      if (!b2TestOverlap(self->shape, 0, other->shape, 0, self->xf, other->xf)) return true;
+      Collider* a = &sc;
+      Collider* b = &oc;
+      if (OrderKey(*b) < OrderKey(*a)) std::swap(a, b);
+      world->contacts_.push_back({a, b, false});
+      return true;
+    }
+    std::size_t tree = 0;
+  } search{this, &self};
+  std::uint64_t layers = every ? ~std::uint64_t{0} : c.reads_;
+  while (layers != 0) {
+    search.tree = static_cast<std::size_t>(std::countr_zero(layers));
+    layers &= layers - 1;
+    if (trees_[search.tree]) trees_[search.tree]->Query(&search, self.aabb);
+  }
+}
 
 const std::vector<PhysicsWorld::Contact>& PhysicsWorld::Step(float dt) {
   contacts_.clear();
+  pairsTested_ = 0;
+  stepDt_ = dt;
   for (std::uint64_t s : forget_) ForgetPairsOf(s);
   forget_.clear();
 
-  // Positions set by code go in; velocities of moving objects too.
+  // Positions set by code go in, velocities of moving objects too, and the trees follow.
+  std::size_t order = 0;
   for (Collider* c : colliders_) {
     EnsureBody(*c);
-    if (!c->body_->IsEnabled()) continue;
+    PhysicsBody& b = *c->body_;
+    if (!b.enabled) continue;
     const GameObject& o = c->gameObject();
-    if (c->filteredBehaviours_ != o.Behaviours().size() || c->filteredTag_ != o.tag) {
-      RefreshLayers(*c);
-      c->body_->GetFixtureList()->Refilter();
-    }
+    if (c->filteredBehaviours_ != o.Behaviours().size() || c->filteredTag_ != o.tag) RefreshLayers(*c);
     Push(*c);
-    const Rigidbody* rb = c->gameObject().rigidbody();
-    const b2Vec2 v = rb ? b2Vec2(rb->velocity.x, rb->velocity.y) : b2Vec2(0, 0);
-    if (c->body_->GetLinearVelocity() != v) c->body_->SetLinearVelocity(v);
+    const Rigidbody* rb = o.rigidbody();
+    b.velocity = rb ? b2Vec2(rb->velocity.x, rb->velocity.y) : b2Vec2(0, 0);
+    b.order = order++;
+    PlaceInTree(b);
   }
 
-  world_->Step(dt, 1, 1);
+  // Overlaps where everything stands before the move.
+  for (Collider* c : colliders_)
+    if (c->body_->enabled) FindContactsOf(*c);
+
+  // The move, as Box2D integrates a body without mass, gravity or damping.
+  for (Collider* c : colliders_) {
+    PhysicsBody& b = *c->body_;
+    if (!b.enabled) continue;
+    b2Vec2 v = b.velocity;
+    const b2Vec2 translation = dt * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    b.xf.p += dt * v;
+  }
 
   // Integration comes back out: the first collider of a moving object carries it.
   for (Collider* c : colliders_) {
-    if (!c->body_->IsEnabled()) continue;
+    if (!c->body_->enabled) continue;
     GameObject& o = c->gameObject();
     const Rigidbody* rb = o.rigidbody();
     if (!rb || (rb->velocity.x == 0 && rb->velocity.y == 0)) continue;
     if (o.firstCollider() != c) continue;
-    const b2Vec2 bp = c->body_->GetPosition();
+    const b2Vec2 bp = c->body_->xf.p;
     const Vec2 moved{bp.x - c->pushedPos_.x, bp.y - c->pushedPos_.y};
     const Vec3 p = o.Position();
     o.SetPosition({p.x + moved.x, p.y + moved.y, p.z});
     c->pushedPos_ = {bp.x, bp.y};
   }
 
-  // Collect touching pairs in creation order.
-  contacts_.clear();
-  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
-    auto* ca = reinterpret_cast<Collider*>(k->GetFixtureA()->GetUserData().pointer);
-    auto* cb = reinterpret_cast<Collider*>(k->GetFixtureB()->GetUserData().pointer);
-    if (!ca || !cb || &ca->gameObject() == &cb->gameObject()) continue;
-    if (!ca->body_->IsEnabled() || !cb->body_->IsEnabled()) continue;
-    if (OrderKey(*cb) < OrderKey(*ca)) std::swap(ca, cb);
-    contacts_.push_back({ca, cb, false});
-  }
   std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) {
     const auto xa = OrderKey(*x.a), ya = OrderKey(*y.a);
     return xa != ya ? xa < ya : OrderKey(*x.b) < OrderKey(*y.b);

@@ -1,11 +1,12 @@
 #pragma once
-// 2D trigger physics on Box2D. Every collider is a sensor on its own dynamic body with zero
-// gravity; contacts are recorded during the step and dispatched after it, in creation order.
-// Game code sees colliders, rigidbodies and trigger callbacks, never Box2D.
+// 2D trigger physics on Box2D's collision parts. Every collider is a sensor moving at its
+// rigidbody's velocity; the contacts of a step are its overlaps before the move, dispatched
+// after the step in creation order. Game code sees colliders, rigidbodies and trigger
+// callbacks, never Box2D.
 //
-// Each tag is a layer. Two objects get a contact only when a behaviour on one of them lists
-// the other's tag (Behaviour::ListTriggerTags): the pairs nobody reads never reach Box2D's
-// contact list, which is where a crowd of bubbles and shots spends its time.
+// Each tag is a layer with a broad-phase tree of its own. Two objects get a contact only when a
+// behaviour on one of them lists the other's tag (Behaviour::ListTriggerTags), and a collider
+// searches only the trees of the tags it reads: a crowd of bubbles never looks at itself.
 
 #include <cstdint>
 #include <memory>
@@ -17,13 +18,13 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
-class b2World;
-class b2Body;
+class b2DynamicTree;
 
 namespace engine {
 
 class GameObject;
 class PhysicsWorld;
+struct PhysicsBody;
 
 enum class ColliderShape { Circle, Box };
 
@@ -50,7 +51,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   bool enabled_ = true;
   std::uint64_t serial_ = 0;
-  b2Body* body_ = nullptr;
+  PhysicsBody* body_ = nullptr;
   PhysicsWorld* world_ = nullptr;
   Vec2 pushedPos_;
   float pushedAngle_ = 0;
@@ -91,8 +92,8 @@ class PhysicsWorld {
   const std::vector<Contact>& Step(float dt);
 
   std::size_t ColliderCount() const { return colliders_.size(); }
-  // Contacts Box2D keeps now, touching or not: what the layer filter saves is visible here.
-  std::size_t ContactCount() const;
+  // Pairs the last step tested shape against shape: what the layer filter saves shows here.
+  std::size_t ContactCount() const { return pairsTested_; }
   // With the filter off every pair of overlapping colliders is a contact; the game must play
   // the same either way, which is what the tests check.
   void SetLayerFilter(bool on);
@@ -107,12 +108,18 @@ class PhysicsWorld {
   void EnsureBody(Collider& c);
   void ForgetPairsOf(std::uint64_t serial);
   void RefreshLayers(Collider& c);
-  std::uint64_t LayerOf(std::string_view tag);
-  class LayerFilter;
+  std::size_t LayerOf(std::string_view tag);
+  void PlaceInTree(PhysicsBody& b);
+  void LeaveTree(PhysicsBody& b);
+  void FindContactsOf(Collider& c);
 
-  std::unique_ptr<LayerFilter> filter_;
-  std::unique_ptr<b2World> world_;
+  static constexpr std::size_t kLayers = 64;
+  std::vector<std::unique_ptr<b2DynamicTree>> trees_;  // one per layer, made when first used
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+  std::vector<PhysicsBody*> freeBodies_;
   bool layerFilter_ = true;
+  float stepDt_ = 0;
+  std::size_t pairsTested_ = 0;
   // One bit per tag seen, in the order first seen; tags past the 64th share the last bit,
   // which only lets more pairs through.
   std::vector<std::string> layerTags_;

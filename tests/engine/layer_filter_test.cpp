@@ -92,7 +92,7 @@ TEST_F(LayerFilterTest, ATagChangedInPlayIsReadFromTheNextStep) {
   ASSERT_TRUE(log.empty());
   // A boss piece turns lethal by taking a new tag while it already overlaps the ship.
   shot.tag = "neon";
-  Steps(2);
+  Steps(1);
   EXPECT_TRUE(Heard("ship:Enter(piece)"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(LayerFilterTest, ABehaviourAddedLaterWidensWhatTheObjectMeets) {
   Steps(2);
   ASSERT_TRUE(log.empty());
   a.AddComponent<TagReader>(&log, std::vector<std::string>{"shot"});
-  Steps(2);
+  Steps(1);
   EXPECT_TRUE(Heard("a:Enter(b)"));
   EXPECT_TRUE(Heard("b:Enter(a)"));
 }
