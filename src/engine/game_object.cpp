@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
+#include "engine/ui/widgets.h"
 
 namespace engine {
 
@@ -125,6 +126,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (auto* rb = dynamic_cast<Rigidbody*>(raw); rb && !rigidbody_) rigidbody_ = rb;
+  if (dynamic_cast<Widget*>(raw)) hasWidgets_ = true;
   if (auto* col = dynamic_cast<Collider*>(raw)) {
     if (!firstCollider_) firstCollider_ = col;
     engine_.physics().AddCollider(*col);

@@ -103,6 +103,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Cached for the physics step.
   class Rigidbody* rigidbody() const { return rigidbody_; }
   class Collider* firstCollider() const { return firstCollider_; }
+  // Whether any component is a widget: the widget walks skip the battle's crowd.
+  bool hasWidgets() const { return hasWidgets_; }
 
  private:
   friend class Engine;
@@ -124,6 +126,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<Behaviour*> behaviours_;
   class Rigidbody* rigidbody_ = nullptr;
   class Collider* firstCollider_ = nullptr;
+  bool hasWidgets_ = false;
 };
 
 }  // namespace engine

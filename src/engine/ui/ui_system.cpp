@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
@@ -23,7 +24,7 @@ Vec2 UiSystem::CanvasToScreen(Vec2 canvas, int screenWidth, int screenHeight) {
 std::vector<Widget*> UiSystem::WidgetsInDrawOrder(const Engine& engine) {
   std::vector<Widget*> out;
   for (GameObject* o : engine.Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
+    if (!o->hasWidgets() || !o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
       if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled) out.push_back(w);
   }
@@ -106,6 +107,8 @@ void UiSystem::Navigate(const Engine& engine, Vec2 direction) {
 
 void UiSystem::ProcessKeys(Engine& engine) {
   const InputState& in = engine.input;
+  // Keys act only on the frame they go down.
+  if (std::none_of(std::begin(in.keysDown), std::end(in.keysDown), [](bool down) { return down; })) return;
   std::vector<Handle<Button>> clicks;
   for (Widget* w : WidgetsInDrawOrder(engine))
     if (auto* b = dynamic_cast<Button*>(w); b && b->hotkey != Key::Count && in.GetKeyDown(b->hotkey) && Reachable(engine, *b))
