@@ -23,6 +23,7 @@ struct PhysicsBody {
   bool enabled = false;
   std::size_t tree = 0;
   int32 proxy = b2_nullNode;
+  b2AABB treeBox;  // what the tree holds: the shape's box with room to move
   std::size_t order = 0;  // place in this step's walk over the colliders
 };
 
@@ -93,6 +94,13 @@ Pose WorldPose(const Collider& c) {
   return {{p.x + ox * cs - oy * sn, p.y + ox * sn + oy * cs}, rot + c.angle};
 }
 
+// The shapes' test counts a gap of 10 epsilon as touching; boxes a little apart may still meet.
+bool Near(const b2AABB& a, const b2AABB& b) {
+  constexpr float kSlack = 1e-3f;
+  return a.lowerBound.x <= b.upperBound.x + kSlack && b.lowerBound.x <= a.upperBound.x + kSlack &&
+         a.lowerBound.y <= b.upperBound.y + kSlack && b.lowerBound.y <= a.upperBound.y + kSlack;
+}
+
 // Contacts go out in the order their objects, then their colliders, were made.
 std::pair<std::uint64_t, std::uint64_t> OrderKey(const Collider& c) { return {c.gameObject().serial(), c.serial()}; }
 }  // namespace
@@ -143,17 +151,24 @@ void PhysicsWorld::LeaveTree(PhysicsBody& b) {
   b.proxy = b2_nullNode;
 }
 
-// The tree keeps a margin round each shape, so a small move costs nothing.
+// The tree holds each shape's box with room round it, stretched the way the shape moves, so
+// most steps leave the tree alone.
 void PhysicsWorld::PlaceInTree(PhysicsBody& b) {
   b.shape->ComputeAABB(&b.aabb, b.xf, 0);
   const std::size_t tree = static_cast<std::size_t>(std::countr_zero(b.collider->layer_));
   if (b.proxy != b2_nullNode && b.tree != tree) LeaveTree(b);
+  if (b.proxy != b2_nullNode && b.treeBox.Contains(b.aabb)) return;
+  constexpr float kRoom = 0.5f;
+  constexpr float kStepsAhead = 8;
+  const b2Vec2 ahead = (kStepsAhead * stepDt_) * b.velocity;
+  b.treeBox.lowerBound = b.aabb.lowerBound - b2Vec2(kRoom - std::min(ahead.x, 0.0f), kRoom - std::min(ahead.y, 0.0f));
+  b.treeBox.upperBound = b.aabb.upperBound + b2Vec2(kRoom + std::max(ahead.x, 0.0f), kRoom + std::max(ahead.y, 0.0f));
   if (!trees_[tree]) trees_[tree] = std::make_unique<b2DynamicTree>();
   b.tree = tree;
   if (b.proxy == b2_nullNode) {
-    b.proxy = trees_[tree]->CreateProxy(b.aabb, &b);
+    b.proxy = trees_[tree]->CreateProxy(b.treeBox, &b);
   } else {
-    trees_[tree]->MoveProxy(b.proxy, b.aabb, stepDt_ * b.velocity);
+    trees_[tree]->MoveProxy(b.proxy, b.treeBox, b2Vec2(0, 0));
   }
 }
 
@@ -213,7 +228,7 @@ void PhysicsWorld::FindContactsOf(Collider& c) {
       const auto* other = static_cast<const PhysicsBody*>(world->trees_[tree]->GetUserData(proxy));
       Collider& oc = *other->collider;
       Collider& sc = *self->collider;
-      if (&oc.gameObject() == &sc.gameObject()) return true;
+      if (&oc.gameObject() == &sc.gameObject() || !Near(self->aabb, other->aabb)) return true;
       const bool otherSearchesToo = !world->layerFilter_ || oc.readsEvery_ || (oc.reads_ & sc.layer_) != 0;
       if (otherSearchesToo && other->order < self->order) return true;
       ++world->pairsTested_;
