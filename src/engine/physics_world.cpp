@@ -158,11 +158,13 @@ void PhysicsWorld::PlaceInTree(PhysicsBody& b) {
   const std::size_t tree = static_cast<std::size_t>(std::countr_zero(b.collider->layer_));
   if (b.proxy != b2_nullNode && b.tree != tree) LeaveTree(b);
   if (b.proxy != b2_nullNode && b.treeBox.Contains(b.aabb)) return;
-  constexpr float kRoom = 0.5f;
+  // Room in proportion to the shape: small shots in a crowd would otherwise meet many boxes.
+  const b2Vec2 extent = b.aabb.upperBound - b.aabb.lowerBound;
+  const float room = std::clamp(0.5f * std::max(extent.x, extent.y), 0.1f, 0.5f);
   constexpr float kStepsAhead = 8;
   const b2Vec2 ahead = (kStepsAhead * stepDt_) * b.velocity;
-  b.treeBox.lowerBound = b.aabb.lowerBound - b2Vec2(kRoom - std::min(ahead.x, 0.0f), kRoom - std::min(ahead.y, 0.0f));
-  b.treeBox.upperBound = b.aabb.upperBound + b2Vec2(kRoom + std::max(ahead.x, 0.0f), kRoom + std::max(ahead.y, 0.0f));
+  b.treeBox.lowerBound = b.aabb.lowerBound - b2Vec2(room - std::min(ahead.x, 0.0f), room - std::min(ahead.y, 0.0f));
+  b.treeBox.upperBound = b.aabb.upperBound + b2Vec2(room + std::max(ahead.x, 0.0f), room + std::max(ahead.y, 0.0f));
   if (!trees_[tree]) trees_[tree] = std::make_unique<b2DynamicTree>();
   b.tree = tree;
   if (b.proxy == b2_nullNode) {
