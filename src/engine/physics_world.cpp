@@ -48,13 +48,6 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
-  // Two colliders of one object never report each other.
-  if (&a.gameObject() == &b.gameObject()) return false;
-  if (!layerFilter_ || a.readsEvery_ || b.readsEvery_) return true;
-  return (a.reads_ & b.layer_) != 0 || (b.reads_ & a.layer_) != 0;
-}
-
 void PhysicsWorld::SetLayerFilter(bool on) { layerFilter_ = on; }
 
 std::size_t PhysicsWorld::LayerOf(std::string_view tag) {

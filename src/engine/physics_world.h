@@ -93,13 +93,11 @@ class PhysicsWorld {
 
   std::size_t ColliderCount() const { return colliders_.size(); }
   // Pairs the last step tested shape against shape: what the layer filter saves shows here.
-  std::size_t ContactCount() const { return pairsTested_; }
+  std::size_t PairsTested() const { return pairsTested_; }
   // With the filter off every pair of overlapping colliders is a contact; the game must play
   // the same either way, which is what the tests check.
   void SetLayerFilter(bool on);
   bool layerFilter() const { return layerFilter_; }
-  // Whether the filter lets a and b touch.
-  bool MayTouch(const Collider& a, const Collider& b) const;
 
  private:
   friend class Collider;

@@ -68,7 +68,7 @@ TEST_F(LayerFilterTest, APairMeetsWhenEitherSideReadsTheOthersTag) {
     EXPECT_EQ(Heard("a:Enter(b)"), c.meet);
     EXPECT_EQ(Heard("b:Enter(a)"), c.meet) << "the side that does not read still hears of the contact";
     if (!c.meet) {
-      EXPECT_EQ(e.physics().ContactCount(), 0u) << "a pair nobody reads is never made";
+      EXPECT_EQ(e.physics().PairsTested(), 0u) << "a pair nobody reads is never tested";
     }
     e.Destroy(a);
     e.Destroy(b);
