@@ -58,6 +58,30 @@ namespace {
 // seen; headless runs load it after the first frame.
 constexpr double kWindowSceneLoadSeconds = 0.8;
 
+// --stats: times the engine's frames from construction and prints the line at Report.
+class StatsReport {
+ public:
+  StatsReport(engine::Engine& engine, bool on) : engine_(engine), on_(on) {
+    if (on_) engine_.stats = &stats_;
+  }
+  ~StatsReport() {
+    if (engine_.stats == &stats_) engine_.stats = nullptr;
+  }
+  StatsReport(const StatsReport&) = delete;
+  StatsReport& operator=(const StatsReport&) = delete;
+  void Report() const {
+    if (!on_) return;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    std::printf("%s\n", stats_.Line(engine_.time.unscaledTime, wall).c_str());
+  }
+
+ private:
+  engine::Engine& engine_;
+  bool on_;
+  engine::FrameStats stats_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
 #if BS_HAVE_SDL
 using Window = std::unique_ptr<engine::SdlPlatform>;
 #else
@@ -169,6 +193,7 @@ int RunReplay(const Options& options, const GameFiles& files) {
     return 1;
   }
   const std::uint64_t limit = options.frames.value_or(UINT64_MAX);
+  const StatsReport stats(engine, options.stats);
 #if BS_HAVE_SDL
   if (window) {
     ReplayPacer pacer(player);
@@ -179,6 +204,7 @@ int RunReplay(const Options& options, const GameFiles& files) {
 #endif
   if (!window)
     for (std::uint64_t i = 0; i < limit && !player.Finished() && !engine.quitRequested; ++i) player.Step();
+  stats.Report();
   if (player.OutOfStep()) {
     std::fprintf(stderr, "bubble-siege: replay %s went out of step with this game after frame %zu\n",
                  options.replay.c_str(), player.FramesPlayed());
@@ -230,27 +256,20 @@ int RunGame(const Options& options) {
   if (!options.presses.empty()) presses.Install(engine);
   engine.LoadScene(game::kFirstScene);
   if (game::devOptions.level > 0) game::StartLevelDirectly(engine, game::devOptions.level);
-  engine::FrameStats stats;
-  if (options.stats) engine.stats = &stats;
+  const StatsReport stats(engine, options.stats);
   if (options.allPairs) engine.physics().SetLayerFilter(false);
-  const auto started = std::chrono::steady_clock::now();
-  auto report = [&] {
-    if (!options.stats) return;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s\n", stats.Line(engine.time.unscaledTime, wall).c_str());
-  };
 #if BS_HAVE_SDL
   if (window) {
     window->Run(options.frames, options.screenshot);
     recorder.Finish();
-    report();
+    stats.Report();
     window->Detach();
     return 0;
   }
 #endif
   const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
   engine::HeadlessDriver::Run(engine, frames);
-  report();
+  stats.Report();
   return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ TEST(FrameStats, TheGamePrintsOneLineAtExitOnlyWhenAsked) {
   const testsupport::CommandResult without = testsupport::RunCommand(game + dir);
   ASSERT_EQ(without.status, 0) << without.output;
   EXPECT_EQ(without.output.find("stats:"), std::string::npos) << without.output;
+  // A replay of the run prints it too: the same frames drawn by two builds compare.
+  std::string replay;
+  for (const auto& f : std::filesystem::directory_iterator(testing::TempDir() + "bs-stats-option/replays"))
+    replay = f.path().string();
+  ASSERT_FALSE(replay.empty());
+  const testsupport::CommandResult replayed =
+      testsupport::RunCommand(std::string(BS_GAME_BINARY) + " --headless --stats --replay " + replay + dir);
+  ASSERT_EQ(replayed.status, 0) << replayed.output;
+  EXPECT_NE(replayed.output.find("stats: frames "), std::string::npos) << replayed.output;
 }
 
 }  // namespace
