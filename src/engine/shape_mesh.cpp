@@ -211,9 +211,11 @@ std::vector<Vec2> ShapeOutline(const Shape& shape, Vec2 size, float pixelsPerUni
   return pts;
 }
 
-void AppendShape(Mesh& out, const Shape& shape, Vec2 size, Color tint, const Affine2& toOutput, float fillAmount) {
+void AppendShape(Mesh& out, const Shape& shape, Vec2 size, Color tint, const Affine2& toOutput, float fillAmount,
+                 const ShapeMeshOptions& options) {
   if (fillAmount <= 0.0f || tint.a == 0) return;
-  const float ppu = toOutput.Scale();
+  const float ppu = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : toOutput.Scale();
+  const auto part = [&options](unsigned p) { return (options.parts & p) != 0; };
   const std::vector<Vec2> rim = ShapeOutline(shape, size, ppu);
   if (rim.size() < 3) return;
   const float minSide = std::min(std::abs(size.x), std::abs(size.y));
@@ -222,22 +224,22 @@ void AppendShape(Mesh& out, const Shape& shape, Vec2 size, Color tint, const Aff
 
   Mesh local;
   Builder b(local);
-  if (shape.glow > 0) {
+  if (shape.glow > 0 && part(kShapeGlow)) {
     const Color g = Multiply(shape.glowColor, tint);
     b.Band(rim, g, Offset(rim, shape.glow * minSide), WithAlpha(g, 0));
   }
   const Color inner = shape.radialGradient ? Multiply(shape.centerColor, tint) : body;
-  if (shape.kind == ShapeKind::Ring) {
+  if (part(kShapeBody) && shape.kind == ShapeKind::Ring) {
     const float t = std::clamp(shape.thickness * minSide, 0.0f, minSide * 0.5f);
     b.Band(rim, body, Offset(rim, -t), inner);
-  } else {
+  } else if (part(kShapeBody)) {
     b.Fan(centre, inner, rim, body);
   }
-  if (shape.outlineWidth > 0) {
+  if (shape.outlineWidth > 0 && part(kShapeOutline)) {
     const Color o = Multiply(shape.outline, tint);
     b.Band(rim, o, Offset(rim, -shape.outlineWidth * minSide), o);
   }
-  if (shape.highlight > 0) {
+  if (shape.highlight > 0 && part(kShapeHighlight)) {
     const Color spot = Multiply(Color{255, 255, 255, 255}, tint);
     std::vector<Vec2> glint;
     const Vec2 half = size * 0.5f;

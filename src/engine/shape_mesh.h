@@ -37,10 +37,26 @@ Color Multiply(Color a, Color b);
 // picks how finely curves are divided. Rings give their outer edge.
 std::vector<Vec2> ShapeOutline(const Shape& shape, Vec2 size, float pixelsPerUnit);
 
+// The parts of a shape, as bits: a backend that composes a shape off screen draws the halo and
+// body (side by side) apart from the parts laid over the body.
+enum ShapePart : unsigned {
+  kShapeGlow = 1,
+  kShapeBody = 2,
+  kShapeOutline = 4,
+  kShapeHighlight = 8,
+  kShapeAllParts = 15,
+};
+
+struct ShapeMeshOptions {
+  unsigned parts = kShapeAllParts;
+  // How finely curves are divided; 0: by the scale of `toOutput`.
+  float pixelsPerUnit = 0;
+};
+
 // Appends the triangles of `shape` drawn at `size`: glow halo, body (with its gradient),
 // outline band and highlight spot, in that order. Every colour is multiplied by `tint`.
 // `fillAmount` below 1 keeps only the left part of the shape (slider fills).
 void AppendShape(Mesh& out, const Shape& shape, Vec2 size, Color tint, const Affine2& toOutput,
-                 float fillAmount = 1.0f);
+                 float fillAmount = 1.0f, const ShapeMeshOptions& options = {});
 
 }  // namespace engine

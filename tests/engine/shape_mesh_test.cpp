@@ -161,3 +161,40 @@ TEST(ShapeMesh, TransformPlacesAndTurnsTheShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backend that draws a shape in two passes (halo and body, then what lies over the body) must
+// get every triangle of the whole shape once, in the same order.
+TEST(ShapeParts, TwoPassesMakeTheWholeShape) {
+  Shape s = Shape::Of(ShapeKind::Circle);
+  s.glow = 0.2f;
+  s.outlineWidth = 0.05f;
+  s.highlight = 0.7f;
+  s.radialGradient = true;
+  const engine::Color tint{200, 180, 255, 255};
+  Mesh whole, split;
+  AppendShape(whole, s, {2, 2}, tint, Pixels100());
+  AppendShape(split, s, {2, 2}, tint, Pixels100(), 1.0f, {engine::kShapeGlow | engine::kShapeBody});
+  const std::size_t under = split.vertices.size();
+  AppendShape(split, s, {2, 2}, tint, Pixels100(), 1.0f, {engine::kShapeOutline | engine::kShapeHighlight});
+  ASSERT_GT(under, 0u);
+  ASSERT_EQ(split.vertices.size(), whole.vertices.size());
+  for (std::size_t i = 0; i < whole.vertices.size(); ++i) {
+    EXPECT_EQ(split.vertices[i].position.x, whole.vertices[i].position.x) << i;
+    EXPECT_EQ(split.vertices[i].color, whole.vertices[i].color) << i;
+  }
+  EXPECT_EQ(split.indices.size(), whole.indices.size());
+}
+
+// The curve's division can be given apart from the output scale (a picture drawn at screen
+// pixels keeps the division of the logical screen).
+TEST(ShapeParts, PixelsPerUnitOverridesTheScaleForSegments) {
+  Mesh fine, coarse;
+  AppendShape(fine, Shape::Of(ShapeKind::Circle), {2, 2}, {}, Pixels100());
+  AppendShape(coarse, Shape::Of(ShapeKind::Circle), {2, 2}, {}, Pixels100(), 1.0f, {engine::kShapeAllParts, 10});
+  EXPECT_LT(coarse.vertices.size(), fine.vertices.size());
+  EXPECT_NEAR(MeshArea(coarse), MeshArea(fine), MeshArea(fine) * 0.05f);
+}
+
+}  // namespace

@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kMaxMeshTriangles = 8;
+
 // Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
 float Foreshortening(float degrees) {
   const float c = std::cos(degrees * kDegToRad);
@@ -32,7 +34,8 @@ Vec2 ScaleOf(const GameObject& o) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {}
 
 Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
   const float k = static_cast<float>(kLogicalHeight) / (2.0f * engine.camera.orthographicSize);
@@ -48,18 +51,20 @@ Affine2 SdlRenderer::CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale) {
           kLogicalHeight * 0.5f - centre.y};
 }
 
-void SdlRenderer::Flush() {
+void SdlRenderer::Flush(SDL_BlendMode mode) {
   if (mesh_.indices.empty()) return;
-  vertices_.clear();
-  vertices_.reserve(mesh_.vertices.size());
-  for (const MeshVertex& v : mesh_.vertices)
-    vertices_.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
-                     static_cast<int>(mesh_.indices.size()));
+  // An opaque triangle written as it is looks the same as one blended, and SDL's software
+  // renderer blends each through a scratch surface of its own.
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  DrawMesh(renderer_, mesh_, vertices_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   mesh_.Clear();
 }
 
 void SdlRenderer::Draw(const Engine& engine) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  outputScale_ = sx > 0 ? sx : 1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
   SDL_RenderClear(renderer_);
@@ -67,29 +72,78 @@ void SdlRenderer::Draw(const Engine& engine) {
   for (const Widget* w : UiSystem::WidgetsInDrawOrder(engine)) DrawWidget(engine, *w);
   Flush();
   text_.EndFrame();
+  shapes_.EndFrame();
+}
+
+void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
+  const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
+  AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
+  // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
+  // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
+  // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
+  const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
+  if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
+      first->color.a == 255 &&
+      std::all_of(first, mesh_.vertices.end(), [c = first->color](const MeshVertex& v) { return v.color == c; }))
+    return;
+  mesh_.vertices.resize(firstVertex);
+  mesh_.indices.resize(firstIndex);
+  Flush();
+  // Scales are rounded to a sixteenth of a pixel per unit, so a turning sprite's rounding noise
+  // does not make a new picture every frame.
+  const auto quantize = [](float v) { return std::round(v * 16.0f) / 16.0f; };
+  const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
+                 quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
+  if (ppu.x <= 0 || ppu.y <= 0) return;
+  const Color solid{tint.r, tint.g, tint.b, 255};
+  const SdlShapeCache::Picture p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
+  if (!p.texture) {
+    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
+    Flush(SDL_BLENDMODE_BLEND);
+    return;
+  }
+  SDL_SetTextureAlphaMod(p.texture, tint.a);
+  SDL_SetTextureBlendMode(p.texture, p.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Texture pixel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
+  const auto corner = [&](float u, float v) {
+    return toLogical.Apply({(u - p.origin.x) / p.pixelsPerUnit.x, (p.origin.y - v) / p.pixelsPerUnit.y});
+  };
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
+    // Upright: a plain copy, one texture pixel to one output pixel, placed on whole output
+    // pixels (a quarter pixel in, so the renderer's rounding down cannot slip a pixel).
+    const Vec2 at = corner(0, 0);
+    const float x = (std::round(at.x * outputScale_) + 0.25f) / outputScale_;
+    const float y = (std::round(at.y * outputScale_) + 0.25f) / outputScale_;
+    const SDL_FRect dst{x, y, w / outputScale_, h / outputScale_};
+    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+    return;
+  }
+  const Vec2 c[4] = {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex quad[4];
+  for (int i = 0; i < 4; ++i) quad[i] = {{c[i].x, c[i].y}, {255, 255, 255, 255}, uv[i]};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, p.texture, quad, 4, indices, 6);
 }
 
 void SdlRenderer::DrawSprites(const Engine& engine) {
-  struct Item {
-    const Sprite* sprite;
-    std::uint64_t serial;
-  };
-  std::vector<Item> items;
+  items_.clear();
   for (GameObject* o : engine.Objects()) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
-      if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) items.push_back({s, o->serial()});
+      if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) items_.push_back({s, o->serial()});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::stable_sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
     return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
                                                             : a.serial < b.serial;
   });
-  for (const Item& it : items) {
+  for (const SpriteItem& it : items_) {
     const GameObject& o = it.sprite->gameObject();
     Vec2 scale = ScaleOf(o);
     if (it.sprite->flipX) scale.x = -scale.x;
-    AppendShape(mesh_, it.sprite->shape, it.sprite->size, it.sprite->color,
-                WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
+    DrawShape(it.sprite->shape, it.sprite->size, it.sprite->color,
+              WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
   }
   Flush();
 }
@@ -100,7 +154,7 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
   const Vec2 scale = ScaleOf(o);
   const Affine2 toLogical = CanvasToLogical(centre, o.Euler().z, scale);
   if (auto* image = dynamic_cast<const Image*>(&w)) {
-    AppendShape(mesh_, image->shape, w.size, image->color, toLogical, image->fillAmount);
+    DrawShape(image->shape, w.size, image->color, toLogical, image->fillAmount);
   } else if (auto* button = dynamic_cast<const Button*>(&w)) {
     const Color c = !button->interactable ? Dim(button->normalColor)
                     : button->pressed     ? button->pressedColor
@@ -110,18 +164,18 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
       Shape rimmed = button->shape;
       rimmed.outlineWidth = 0.08f;
       rimmed.outline = {255, 214, 92, 255};
-      AppendShape(mesh_, rimmed, w.size, c, toLogical);
+      DrawShape(rimmed, w.size, c, toLogical);
     } else {
-      AppendShape(mesh_, button->shape, w.size, c, toLogical);
+      DrawShape(button->shape, w.size, c, toLogical);
     }
   } else if (auto* slider = dynamic_cast<const Slider*>(&w)) {
     const float share = slider->maxValue > 0 ? std::clamp(slider->value / slider->maxValue, 0.0f, 1.0f) : 0.0f;
-    AppendShape(mesh_, Shape::Of(ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
+    DrawShape(Shape::Of(ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
     // The fill image is drawn by itself; it only needs to know how far to fill.
     if (slider->fill) {
       slider->fill->fillAmount = share;
     } else {
-      AppendShape(mesh_, Shape::Of(ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
+      DrawShape(Shape::Of(ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
     }
   } else if (auto* label = dynamic_cast<const Label*>(&w)) {
     DrawText(label->text, centre, w.size, scale, label->fontSize, label->bold, static_cast<int>(label->align),
@@ -130,7 +184,7 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
     Shape box = Shape::Of(ShapeKind::RoundedBox);
     box.outlineWidth = 0.04f;
     box.outline = field->focused ? Color{92, 200, 255, 255} : Color{150, 160, 190, 255};
-    AppendShape(mesh_, box, w.size, {245, 247, 252, 255}, toLogical);
+    DrawShape(box, w.size, {245, 247, 252, 255}, toLogical);
     const bool empty = field->text.empty();
     // A blinking caret while typing.
     const bool caret = field->focused && std::fmod(engine.time.unscaledTime, 1.0) < 0.5;

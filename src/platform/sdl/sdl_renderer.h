@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "platform/sdl/sdl_text.h"
 #include "engine/shape_mesh.h"
+#include "platform/sdl/sdl_shape_cache.h"
+#include "platform/sdl/sdl_text.h"
 
 namespace engine {
 
 class Engine;
+class Sprite;
 class Widget;
 
 class SdlRenderer {
@@ -35,14 +37,25 @@ class SdlRenderer {
  private:
   void DrawSprites(const Engine& engine);
   void DrawWidget(const Engine& engine, const Widget& w);
+  // Plain opaque boxes join the mesh; other shapes are drawn from the shape cache.
+  void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
                 int align, Color color);
-  void Flush();
+  // Sends the queued mesh; it holds only opaque triangles unless `mode` says otherwise.
+  void Flush(SDL_BlendMode mode = SDL_BLENDMODE_NONE);
+
+  struct SpriteItem {
+    const Sprite* sprite;
+    std::uint64_t serial;
+  };
 
   SDL_Renderer* renderer_;
   SdlText text_;
+  SdlShapeCache shapes_;
+  float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SpriteItem> items_;
 };
 
 }  // namespace engine

@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "engine/shape_mesh.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_shape_cache.h"
 
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
@@ -76,6 +81,82 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
     for (int y = 960 + 400 - 60; y < 960 + 400 + 60; y += 3)
       if (Near(PixelAtLogical(static_cast<float>(x), static_cast<float>(y)), {10, 10, 10, 255})) ++dark;
   EXPECT_GT(dark, 100);
+}
+
+// A see-through shape drawn from its cached picture looks like its mesh blended straight onto
+// the screen: same place, the halo not darkened by blending twice, the fade kept.
+TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
+  engine::Sprite& sprite = AddSprite({-1, 2}, ShapeKind::Circle, {60, 200, 90, 255}, 0);
+  sprite.shape.glow = 0.2f;
+  sprite.shape.glowColor = {255, 240, 160, 110};
+  sprite.shape.outlineWidth = 0.05f;
+  sprite.shape.highlight = 0.7f;
+  engine::GameObject& o = sprite.gameObject();
+  // Drawn alone and upright, turned (drawn as a textured quad) and faded: a fading shape fades
+  // as one, like its opaque look laid over the background at that alpha.
+  struct Case {
+    const char* name;
+    float angle;
+    int alpha;
+  };
+  const int background[3] = {38, 18, 14};  // blue, green, red: the clear colour
+  for (const Case& c : {Case{"upright", 0, 255}, Case{"turned", 30, 255}, Case{"faded", 0, 128}}) {
+    SCOPED_TRACE(c.name);
+    o.SetEuler({0, 0, c.angle});
+    sprite.color = {255, 255, 255, static_cast<std::uint8_t>(c.alpha)};
+    Draw();
+    const SDL_Surface* shot = platform->Screenshot();
+    SDL_Renderer* r = platform->renderer();
+    engine::Mesh mesh;
+    engine::AppendShape(mesh, sprite.shape, sprite.size, {},
+                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
+    SDL_SetRenderDrawColor(r, 14, 18, 38, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> scratch;
+    engine::DrawMesh(r, mesh, scratch);
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, shot->w, shot->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, want->pixels, want->pitch), 0);
+    int drawn = 0, off = 0;
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x) {
+        const Uint32 got = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        const Uint32 opaque = static_cast<const Uint32*>(want->pixels)[y * (want->pitch / 4) + x];
+        int worst = 0;
+        bool covered = false;
+        for (int k = 0; k < 3; ++k) {
+          const int o8 = static_cast<int>((opaque >> (8 * k)) & 255);
+          covered = covered || o8 != background[k];
+          const int expected = (o8 * c.alpha + background[k] * (255 - c.alpha)) / 255;
+          worst = std::max(worst, std::abs(static_cast<int>((got >> (8 * k)) & 255) - expected));
+        }
+        if (covered) ++drawn;
+        if (worst > 24) ++off;
+      }
+    SDL_FreeSurface(want);
+    EXPECT_GT(drawn, 20000);
+    // Only edge pixels may land differently: the picture sits on whole screen pixels.
+    EXPECT_LT(off, drawn / 40) << off << " of " << drawn;
+  }
+}
+
+// A picture is made once and handed out again while it is asked for; one not asked for during
+// the keep time is let go. Asking at a new scale makes a new one.
+TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
+  engine::SdlShapeCache cache(platform->renderer());
+  Shape glowing = Shape::Of(ShapeKind::Circle);
+  glowing.glow = 0.2f;
+  const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
+  const SDL_Texture* first = get(48).texture;
+  ASSERT_NE(first, nullptr);
+  for (int frame = 0; frame < 200; ++frame) {
+    EXPECT_EQ(get(48).texture, first);
+    cache.EndFrame();
+  }
+  EXPECT_NE(get(50).texture, first);
+  EXPECT_EQ(cache.Size(), 2u);
+  for (int frame = 0; frame < 91; ++frame) cache.EndFrame();
+  EXPECT_EQ(cache.Size(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "platform/sdl/sdl_shape_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 90;
+constexpr int kMaxSide = 4096;
+// About 64 MB of pictures; past that new shapes are drawn as meshes.
+constexpr std::uint64_t kMaxPixels = 16u << 20;
+
+template <typename T>
+void Put(std::string& key, const T& value) {
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  key.append(bytes, sizeof(T));
+}
+
+void Put(std::string& key, Color c) {
+  const std::uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+  key.append(reinterpret_cast<const char*>(rgba), 4);
+}
+
+void Put(std::string& key, Vec2 v) {
+  Put(key, v.x);
+  Put(key, v.y);
+}
+
+void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fillAmount, Vec2 ppu, float segments) {
+  key.clear();
+  Put(key, static_cast<int>(s.kind));
+  Put(key, s.fill);
+  Put(key, s.sides);
+  Put(key, s.innerRatio);
+  Put(key, s.cornerRadius);
+  Put(key, s.thickness);
+  Put(key, s.outlineWidth);
+  Put(key, s.outline);
+  Put(key, s.glow);
+  Put(key, s.glowColor);
+  Put(key, s.radialGradient);
+  Put(key, s.centerColor);
+  Put(key, s.highlight);
+  Put(key, size);
+  Put(key, tint);
+  Put(key, fillAmount);
+  Put(key, ppu);
+  Put(key, segments);
+  for (const Vec2& p : s.points) Put(key, p);
+}
+
+}  // namespace
+
+void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch) {
+  if (mesh.indices.empty()) return;
+  scratch.clear();
+  scratch.reserve(mesh.vertices.size());
+  for (const MeshVertex& v : mesh.vertices)
+    scratch.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
+  SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+}
+
+SdlShapeCache::~SdlShapeCache() {
+  for (auto& [key, e] : cache_) SDL_DestroyTexture(e.picture.texture);
+}
+
+SdlShapeCache::Picture SdlShapeCache::Get(const Shape& shape, Vec2 size, Color tint, float fillAmount,
+                                          Vec2 pixelsPerUnit, float segmentScale) {
+  BuildKey(key_, shape, size, tint, fillAmount, pixelsPerUnit, segmentScale);
+  if (auto it = cache_.find(key_); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.picture;
+  }
+  Entry e;
+  e.picture = Make(shape, size, tint, fillAmount, pixelsPerUnit, segmentScale);
+  e.lastUsed = frame_;
+  if (!e.picture.texture) return {};
+  pixels_ += static_cast<std::uint64_t>(e.picture.width) * static_cast<std::uint64_t>(e.picture.height);
+  cache_.emplace(key_, e);
+  return e.picture;
+}
+
+SdlShapeCache::Picture SdlShapeCache::Make(const Shape& shape, Vec2 size, Color tint, float fillAmount,
+                                           Vec2 pixelsPerUnit, float segmentScale) {
+  // Upright, y down, shape centre at the texture's origin for now.
+  Affine2 upright{pixelsPerUnit.x, 0, 0, -pixelsPerUnit.y, 0, 0};
+  const ShapeMeshOptions all{kShapeAllParts, segmentScale};
+  mesh_.Clear();
+  AppendShape(mesh_, shape, size, tint, upright, fillAmount, all);
+  if (mesh_.vertices.empty()) return {};
+  float minX = mesh_.vertices[0].position.x, maxX = minX, minY = mesh_.vertices[0].position.y, maxY = minY;
+  for (const MeshVertex& v : mesh_.vertices) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+  }
+  // An opaque box fills its picture, which is then copied without blending (the backdrop is
+  // the size of the screen). Anything else gets a clear pixel of margin on every side, so no
+  // edge is cut.
+  const bool opaqueBox = shape.kind == ShapeKind::Box && fillAmount >= 1.0f &&
+                         std::all_of(mesh_.vertices.begin(), mesh_.vertices.end(),
+                                     [](const MeshVertex& v) { return v.color.a == 255; });
+  Picture p;
+  p.pixelsPerUnit = pixelsPerUnit;
+  p.opaque = opaqueBox;
+  if (opaqueBox) {
+    p.origin = {-minX, -minY};
+    p.width = std::max(1, static_cast<int>(std::lround(maxX - minX)));
+    p.height = std::max(1, static_cast<int>(std::lround(maxY - minY)));
+  } else {
+    p.origin = {1.0f - std::floor(minX), 1.0f - std::floor(minY)};
+    p.width = static_cast<int>(std::ceil(maxX) - std::floor(minX)) + 2;
+    p.height = static_cast<int>(std::ceil(maxY) - std::floor(minY)) + 2;
+  }
+  const std::uint64_t area = static_cast<std::uint64_t>(p.width) * static_cast<std::uint64_t>(p.height);
+  if (p.width > kMaxSide || p.height > kMaxSide || pixels_ + area > kMaxPixels) return {};
+  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.width, p.height);
+  if (!p.texture) return {};
+  SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, p.texture) != 0) {
+    SDL_DestroyTexture(p.texture);
+    return {};
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // The box's rim colour under it covers the last row and column its triangles may leave out.
+  const Color under = opaqueBox ? mesh_.vertices.back().color : Color{0, 0, 0, 0};
+  SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, under.a);
+  SDL_RenderClear(renderer_);
+  upright.tx = p.origin.x;
+  upright.ty = p.origin.y;
+  // The halo and the body lie side by side: written as they are, their colours stay unmixed
+  // with the clear texture and blend once, onto the screen. What lies over the body blends onto it.
+  std::vector<SDL_Vertex> vertices;
+  for (const auto& [parts, mode] : {std::pair{kShapeGlow | kShapeBody, SDL_BLENDMODE_NONE},
+                                    std::pair{kShapeOutline | kShapeHighlight, SDL_BLENDMODE_BLEND}}) {
+    mesh_.Clear();
+    AppendShape(mesh_, shape, size, tint, upright, fillAmount, {static_cast<unsigned>(parts), segmentScale});
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    DrawMesh(renderer_, mesh_, vertices);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Drawn one texture pixel to one screen pixel; smoothing would only blur it.
+  SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+  return p;
+}
+
+void SdlShapeCache::EndFrame() {
+  ++frame_;
+  std::erase_if(cache_, [this](auto& kv) {
+    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+    const Picture& p = kv.second.picture;
+    pixels_ -= static_cast<std::uint64_t>(p.width) * static_cast<std::uint64_t>(p.height);
+    SDL_DestroyTexture(p.texture);
+    return true;
+  });
+}
+
+}  // namespace engine
