@@ -35,7 +35,12 @@ Vec2 ScaleOf(const GameObject& o) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {}
+    : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {
+  // A GPU (or a GL driver drawing in software) takes the whole mesh in one batch, cheaper than
+  // a texture switch per shape; pictures are for SDL's own software renderer.
+  SDL_RendererInfo info{};
+  pictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
   const float k = static_cast<float>(kLogicalHeight) / (2.0f * engine.camera.orthographicSize);
@@ -51,11 +56,11 @@ Affine2 SdlRenderer::CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale) {
           kLogicalHeight * 0.5f - centre.y};
 }
 
-void SdlRenderer::Flush(SDL_BlendMode mode) {
+void SdlRenderer::Flush(bool opaque) {
   if (mesh_.indices.empty()) return;
   // An opaque triangle written as it is looks the same as one blended, and SDL's software
   // renderer blends each through a scratch surface of its own.
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawMesh(renderer_, mesh_, vertices_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   mesh_.Clear();
@@ -70,7 +75,7 @@ void SdlRenderer::Draw(const Engine& engine) {
   SDL_RenderClear(renderer_);
   DrawSprites(engine);
   for (const Widget* w : UiSystem::WidgetsInDrawOrder(engine)) DrawWidget(engine, *w);
-  Flush();
+  Flush(pictures_);
   text_.EndFrame();
   shapes_.EndFrame();
 }
@@ -78,6 +83,7 @@ void SdlRenderer::Draw(const Engine& engine) {
 void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
   const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
+  if (!pictures_) return;
   // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
   // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
   // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
@@ -88,10 +94,11 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
     return;
   mesh_.vertices.resize(firstVertex);
   mesh_.indices.resize(firstIndex);
-  Flush();
-  // Scales are rounded to a sixteenth of a pixel per unit, so a turning sprite's rounding noise
-  // does not make a new picture every frame.
-  const auto quantize = [](float v) { return std::round(v * 16.0f) / 16.0f; };
+  Flush(true);
+  // Scales are rounded to 1/4096 of a pixel per unit, so a turning sprite's rounding noise does
+  // not make a new picture every frame; a widget has about one pixel per unit, so the step must
+  // stay far below that.
+  const auto quantize = [](float v) { return std::round(v * 4096.0f) / 4096.0f; };
   const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
                  quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
@@ -99,7 +106,7 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
   const SdlShapeCache::Picture p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p.texture) {
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    Flush(SDL_BLENDMODE_BLEND);
+    Flush(false);
     return;
   }
   SDL_SetTextureAlphaMod(p.texture, tint.a);
@@ -145,7 +152,7 @@ void SdlRenderer::DrawSprites(const Engine& engine) {
     DrawShape(it.sprite->shape, it.sprite->size, it.sprite->color,
               WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
   }
-  Flush();
+  Flush(pictures_);
 }
 
 void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
@@ -204,7 +211,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
   const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
   if (!r.texture) return;
-  Flush();
+  Flush(pictures_);
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;

@@ -37,12 +37,13 @@ class SdlRenderer {
  private:
   void DrawSprites(const Engine& engine);
   void DrawWidget(const Engine& engine, const Widget& w);
-  // Plain opaque boxes join the mesh; other shapes are drawn from the shape cache.
+  // Every shape joins the mesh, except with SDL's software renderer, where only plain opaque
+  // boxes do and other shapes are drawn from the shape cache.
   void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
                 int align, Color color);
-  // Sends the queued mesh; it holds only opaque triangles unless `mode` says otherwise.
-  void Flush(SDL_BlendMode mode = SDL_BLENDMODE_NONE);
+  // Sends the queued mesh, written as it is when it holds only opaque triangles.
+  void Flush(bool opaque);
 
   struct SpriteItem {
     const Sprite* sprite;
@@ -52,6 +53,7 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   SdlText text_;
   SdlShapeCache shapes_;
+  bool pictures_ = false;  // SDL's software renderer: see DrawShape
   float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;

@@ -140,6 +140,28 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
   }
 }
 
+// A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
+TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
+  // 0.45 screen pixels per canvas unit: no round fraction.
+  platform.reset();
+  Open(486, 864);
+  engine::GameObject& o = e.CreateObject("Panel");
+  auto& image = o.AddComponent<engine::Image>();
+  image.shape = Shape::Of(ShapeKind::RoundedBox);
+  image.shape.cornerRadius = 0.05f;
+  image.size = {600, 1600};
+  image.color = {250, 250, 250, 200};
+  Draw();
+  const Color panel{199, 200, 204, 255}, background{14, 18, 38, 255};
+  // Six logical pixels inside and outside the top, bottom and left edges.
+  for (const float in : {-6.0f, 6.0f}) {
+    const Color want = in > 0 ? panel : background;
+    EXPECT_TRUE(Near(PixelAtLogical(540, 160 + in), want)) << in;
+    EXPECT_TRUE(Near(PixelAtLogical(540, 1760 - in), want)) << in;
+    EXPECT_TRUE(Near(PixelAtLogical(240 + in, 960), want)) << in;
+  }
+}
+
 // A picture is made once and handed out again while it is asked for; one not asked for during
 // the keep time is let go. Asking at a new scale makes a new one.
 TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
