@@ -23,6 +23,9 @@
 #include "engine/frame_stats.h"
 #include "engine/physics_world.h"
 #include "game/dev_options.h"
+#include "game/bosses/boss03/game_boss03_script.h"
+#include "game/bosses/boss05/game_boss05_script.h"
+#include "game/bosses/boss07/game_boss07_script.h"
 #include "game/level/level_x.h"
 #include "game/level/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
@@ -35,10 +38,13 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Touch and space held, the green skill pressed on the first frame and kept on.
+// Touch and space held, the green skill pressed on the first frame and kept on; or, holding
+// fire, nothing pressed at all, so that only the scene itself spawns.
 struct HeldInput {
+  bool fire = true;
   bool first = true;
   void operator()(engine::Engine& e) {
+    if (!fire) return;
     engine::GameObject* ship = e.Find(names::kPlayer);
     const engine::Vec2 at = ship ? ship->Position().XY() + engine::Vec2{0, -0.5f} : engine::Vec2{0, -7};
     const engine::Vec2 screen = e.camera.WorldToScreenPoint(at, e.input.screenWidth, e.input.screenHeight);
@@ -50,7 +56,10 @@ struct HeldInput {
 };
 
 // The waves and the boss slot done, the gold dice matching: the gold wave comes in at once.
-void GoldWave(LevelX& level) {
+void GoldWave(engine::Engine&) {
+  LevelX* found = LevelX::instance.Get();
+  if (!found) return;
+  LevelX& level = *found;
   level.StopAllSequences();
   for (LevelX::Object* banner : {&level.firstWaveText, &level.secondWaveText, &level.thirdWaveText})
     if (engine::GameObject* o = banner->Get()) o->SetActive(false);
@@ -61,72 +70,118 @@ void GoldWave(LevelX& level) {
   level.chance1 = level.chance2 = 0;
 }
 
+bool AnyEnemy(const engine::Engine& e) {
+  for (std::string_view tag : tags::kEnemyAndBossTags)
+    if (e.AnyWithTag(tag)) return true;
+  return false;
+}
+
+// Just below half health: each boss starts its half-health attack at once (03 and 07 after
+// their dive to the bottom, 05 after its move to the centre).
+template <class Boss>
+void BelowHalf(engine::Engine&) {
+  if (Boss* boss = Boss::instance.Get()) boss->currentHealth = 0.49f * boss->maxHealth;
+}
+
+template <class Boss>
+bool BossAlive(const engine::Engine&) {
+  const Boss* boss = Boss::instance.Get();
+  return boss && !boss->gameBossDestroyed;
+}
+
+// The ring flies while its volleys are fired and until its last pieces leave the screen.
+bool RingFlying(const engine::Engine& e) {
+  return BossAlive<GameBoss03Script>(e) && e.FindAllWithTag(tags::kNeonProjectile).size() >= 16;
+}
+
+// A series runs from its first warning to the rest after its fifth strike.
+bool LightningSeries(const engine::Engine& e) {
+  const GameBoss05Script* boss = GameBoss05Script::instance.Get();
+  return BossAlive<GameBoss05Script>(e) && boss->timesToDeployLightningAttack > 0;
+}
+
+// The pulses, with their sweeps, run until the patrol is handed back.
+bool NeonPulsing(const engine::Engine& e) {
+  const GameBoss07Script* boss = GameBoss07Script::instance.Get();
+  return BossAlive<GameBoss07Script>(e) && boss->timesToDeployNeonAttack > 0;
+}
+
+bool MinesAndPulses(const engine::Engine& e) { return NeonPulsing(e) && e.AnyWithTag(tags::kBoss07Mine); }
+
 struct Scene {
   const char* name;
   int slot;
   int playerLevel;
-  void (*arrange)(LevelX&);
-  std::string_view crowd;  // the tag of what must be on screen before timing starts
+  int boss;                             // the practised boss's table index, or -1 for a level
+  void (*arrange)(engine::Engine&);     // once the level (and its boss) has started
+  std::string_view crowd;               // the tag of what must be on screen before timing starts
   int minimumCrowd;
+  bool (*full)(const engine::Engine&);  // with the crowd in: the heavy part is on screen
+  bool (*heavy)(const engine::Engine&); // the heavy part goes on; a fresh battle replaces it once over
 };
 
-// The bosses' scenes join this table when their bosses exist.
-constexpr std::array<Scene, 1> kScenes{{
-    {"GoldWaveSplitting", 1, 60, GoldWave, tags::kGoldEnemy, 20},
+constexpr std::array<Scene, 4> kScenes{{
+    {"GoldWaveSplitting", 1, 60, -1, GoldWave, tags::kGoldEnemy, 20, AnyEnemy, AnyEnemy},
+    {"Boss03RingAndBombs", 4, 1, GameBoss03Script::kTableIndex, BelowHalf<GameBoss03Script>,
+     tags::kNeonProjectile, 48, BossAlive<GameBoss03Script>, RingFlying},
+    {"Boss05LightningAndSpikes", 4, 1, GameBoss05Script::kTableIndex, BelowHalf<GameBoss05Script>, tags::kLightning,
+     6, LightningSeries, LightningSeries},
+    {"Boss07MinesAndSweep", 4, 1, GameBoss07Script::kTableIndex, BelowHalf<GameBoss07Script>, tags::kBoss07Mine,
+     10, MinesAndPulses, NeonPulsing},
 }};
 
 // One battle, set up from nothing as the game would start it.
 class Battle {
  public:
-  explicit Battle(const Scene& scene) : dir_(MakeDir()) {
+  Battle(const Scene& scene, bool fire) : scene_(scene), dir_(MakeDir()) {
     ResetProcessStatics();
     SaveManager::log = {[](std::string_view) {}, [](std::string_view) {}};
     game::devOptions = {};
     game::devOptions.invulnerable = true;  // the scene is the load, not the ship's fate
     game::devOptions.headless = true;
+    game::devOptions.boss = scene.boss;
     engine.services.dataDirectory = dir_;
     game::RegisterScenes(engine);
     PlayerStats.playerLevel = scene.playerLevel;
     PlayerStats.playerGreenAttSec = 1e9f;
     game::StartLevelDirectly(engine, scene.slot);
+    // The level's first frame starts it, the second builds a practised boss.
     engine.Frame(kFrame);
-    if (LevelX* level = LevelX::instance.Get()) scene.arrange(*level);
-    engine.onInput = HeldInput{};
-    // Until the crowd is in and the shots have started to split it.
-    for (int i = 0; i < 600 && Crowd(scene) < scene.minimumCrowd; ++i) engine.Frame(kFrame);
-    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    scene.arrange(engine);
+    engine.onInput = HeldInput{fire};
+    // Until the crowd is in and the shots have started on it.
+    auto in = [&] { return Crowd(scene) >= scene.minimumCrowd && scene.full(engine); };
+    for (int i = 0; i < 1200 && !in(); ++i) engine.Frame(kFrame);
+    for (int i = 0; i < 30 && scene.heavy(engine); ++i) engine.Frame(kFrame);
     crowd = Crowd(scene);
-    ready = crowd >= scene.minimumCrowd / 2;
+    ready = in() || (crowd >= scene.minimumCrowd / 2 && scene.heavy(engine));
   }
   ~Battle() {
     engine.onInput = nullptr;
     std::filesystem::remove_all(dir_);
   }
   int Crowd(const Scene& scene) const { return static_cast<int>(engine.FindAllWithTag(scene.crowd).size()); }
-  // Whether the heavy part is still going: the last bubbles cleared leave a light scene.
-  bool StillHeavy() const {
-    for (std::string_view tag : tags::kEnemyAndBossTags)
-      if (engine.AnyWithTag(tag)) return true;
-    return false;
-  }
 
   engine::Engine engine{7};
   bool ready = false;
   int crowd = 0;  // of the scene's tag when timing starts
+  bool StillHeavy() const { return scene_.heavy(engine); }
 
  private:
   static std::string MakeDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "bs-bench-XXXXXX").string();
     return mkdtemp(pattern.data());
   }
+  const Scene& scene_;
   std::string dir_;
 };
 
 // How long one scene stays heavy is up to the shots; a fresh battle replaces a cleared one.
 constexpr int kFramesPerBattle = 300;
 
-void BM_BattleFrame(benchmark::State& state, const Scene* scene) {
-  std::unique_ptr<Battle> battle = std::make_unique<Battle>(*scene);
+void BM_BattleFrame(benchmark::State& state, const Scene* scene, bool fire) {
+  std::unique_ptr<Battle> battle = std::make_unique<Battle>(*scene, fire);
   if (!battle->ready) {
     state.SkipWithError("the scene never filled");
     return;
@@ -140,7 +195,7 @@ void BM_BattleFrame(benchmark::State& state, const Scene* scene) {
     if (framesThisBattle == kFramesPerBattle || !battle->StillHeavy()) {
       state.PauseTiming();
       battle.reset();
-      battle = std::make_unique<Battle>(*scene);
+      battle = std::make_unique<Battle>(*scene, fire);
       framesThisBattle = 0;
       state.ResumeTiming();
     }
@@ -176,7 +231,7 @@ void BM_BattleFrame(benchmark::State& state, const Scene* scene) {
 // The bodies of the scene copied into a bare world: one dynamic sensor per enabled collider,
 // as the engine makes them, moving at their rigidbody's velocity.
 void BM_BareBox2DStep(benchmark::State& state, const Scene* scene) {
-  Battle battle(*scene);
+  Battle battle(*scene, true);
   if (!battle.ready) {
     state.SkipWithError("the scene never filled");
     return;
@@ -221,7 +276,10 @@ void BM_BareBox2DStep(benchmark::State& state, const Scene* scene) {
 
 const bool kRegistered = [] {
   for (const Scene& scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("BM_BattleFrame/") + scene.name).c_str(), BM_BattleFrame, &scene)
+    const std::string name = std::string("BM_BattleFrame/") + scene.name;
+    benchmark::RegisterBenchmark(name.c_str(), BM_BattleFrame, &scene, true)->Unit(benchmark::kMicrosecond);
+    // The ship shoots every frame, so only a held fire leaves frames that spawn nothing.
+    benchmark::RegisterBenchmark((name + "/HoldFire").c_str(), BM_BattleFrame, &scene, false)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("BM_BareBox2DStep/") + scene.name).c_str(), BM_BareBox2DStep, &scene)
         ->Unit(benchmark::kMicrosecond);
