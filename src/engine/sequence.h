@@ -18,9 +18,12 @@ using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
 }  // namespace std
 #endif
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/recycling_pool.h"
 
 namespace engine {
 
@@ -40,6 +43,10 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Sequences start and end all the time (a blink per hit, a timer per contact): their frames
+    // are recycled rather than taken from the heap each time.
+    static void* operator new(std::size_t size) { return recycling_pool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { recycling_pool::Free(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -96,14 +96,17 @@ void SequenceScheduler::ResumeDue() {
   const double now[3] = {time_.time + kDueEpsilon, time_.unscaledTime + kDueEpsilon,
                          static_cast<double>(time_.frameCount)};
   // Take what is due now; waits that begin while these run are left for a later frame.
-  std::vector<Due> due;
+  std::vector<Due> due = std::move(due_);
+  due.clear();
   for (int q = 0; q < 3; ++q) {
     while (!queues_[q].empty() && queues_[q].top().due <= now[q]) {
       due.push_back(queues_[q].top());
       queues_[q].pop();
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+  // Wait orders are unique, so this order is total and a plain sort (which needs no buffer) gives
+  // the same sequence as a stable one.
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
     if (a.clock != b.clock) return a.clock < b.clock;
     if (a.due != b.due) return a.due < b.due;
     return a.waitOrder < b.waitOrder;
@@ -114,6 +117,7 @@ void SequenceScheduler::ResumeDue() {
     if (it == entries_.end() || it->second.cancelled || it->second.waitOrder != d.waitOrder) continue;
     Resume(d.id);
   }
+  due_ = std::move(due);
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 // Runs timed sequences: resumes them when their wait is over, in a reproducible order.
 
 #include <cstdint>
+#include <functional>
 #include <queue>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/recycling_pool.h"
 #include "engine/sequence.h"
 
 namespace engine {
@@ -56,8 +58,12 @@ class SequenceScheduler {
   void Finish(SequenceId id);
 
   const TimeState& time_;
-  std::unordered_map<SequenceId, Entry> entries_;
+  // Its nodes come and go with the sequences, so they are recycled like the sequences' frames.
+  std::unordered_map<SequenceId, Entry, std::hash<SequenceId>, std::equal_to<SequenceId>,
+                     RecyclingAllocator<std::pair<const SequenceId, Entry>>>
+      entries_;
   std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queues_[3];
+  std::vector<Due> due_;  // kept between frames so a frame's resumes allocate nothing
   SequenceId nextId_ = 1;
   std::uint64_t nextWaitOrder_ = 1;
 };
