@@ -65,14 +65,16 @@ GameObject& Engine::Spawn(const Template& t, Vec3 position, Vec3 euler, GameObje
 
 // Everything built since the outermost spawn or scene build began wakes now, in creation order.
 void Engine::FinishConstruction() {
-  std::vector<GameObject*> built = std::move(awaitingAwake_);
-  awaitingAwake_.clear();
+  std::vector<GameObject*> built = std::move(spareBuilt_);
+  built.swap(awaitingAwake_);
   for (GameObject* o : built) o->constructed_ = true;
   for (GameObject* o : built)
     if (!o->destroyed_ && o->ActiveInHierarchy()) AwakeTree(*o);
   for (GameObject* o : built)
     if (!o->destroyed_)
-      for (Collider* c : o->GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+      o->ForEachComponent<Collider>([&](Collider& c) { physics_->RefreshEnabled(c); });
+  built.clear();
+  spareBuilt_ = std::move(built);
 }
 
 // Wakes the behaviours of one object (not its children: they are in the same batch).
@@ -100,7 +102,7 @@ void Engine::QueueStart(Behaviour* b) {
 
 void Engine::OnObjectActivated(GameObject& obj) {
   if (!obj.constructed_) return;
-  for (Collider* c : obj.GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  obj.ForEachComponent<Collider>([&](Collider& c) { physics_->RefreshEnabled(c); });
   AwakeTree(obj);
   for (GameObject* c : std::vector<GameObject*>(obj.children_))
     if (c->activeSelf_ && !c->destroyed_) OnObjectActivated(*c);
@@ -108,7 +110,7 @@ void Engine::OnObjectActivated(GameObject& obj) {
 
 void Engine::OnObjectDeactivated(GameObject& obj) {
   if (!obj.constructed_) return;
-  for (Collider* c : obj.GetComponents<Collider>()) physics_->RefreshEnabled(*c);
+  obj.ForEachComponent<Collider>([&](Collider& c) { physics_->RefreshEnabled(c); });
   for (Behaviour* b : obj.behaviours_) {
     if (b->enabledCalled_) {
       b->enabledCalled_ = false;
@@ -158,7 +160,8 @@ std::vector<GameObject*> Engine::Objects() const {
 }
 
 void Engine::DestroyNow(GameObject& root) {
-  std::vector<GameObject*> tree{&root};
+  std::vector<GameObject*> tree = std::move(spareTree_);
+  tree.assign(1, &root);
   for (std::size_t i = 0; i < tree.size(); ++i)
     for (GameObject* c : tree[i]->children_) tree.push_back(c);
   for (GameObject* o : tree) {
@@ -174,12 +177,14 @@ void Engine::DestroyNow(GameObject& root) {
     root.parent_ = nullptr;
   }
   for (GameObject* o : tree) o->destroyed_ = true;
+  tree.clear();
+  spareTree_ = std::move(tree);
 }
 
 void Engine::ProcessDestroys() {
   // Delayed destroys that are due, in due order.
   if (!delayedDestroys_.empty()) {
-    std::vector<DelayedDestroy> due;
+    std::vector<DelayedDestroy> due = std::move(spareDue_);
     std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
       if (!d.obj) return true;
       if (d.due <= time.time + 1e-7) {
@@ -196,27 +201,32 @@ void Engine::ProcessDestroys() {
         o->destroying_ = true;
         destroyQueue_.push_back(d.obj);
       }
+    due.clear();
+    spareDue_ = std::move(due);
   }
   bool any = false;
   // OnDestroy may destroy more; keep going until the queue is empty.
   while (!destroyQueue_.empty()) {
-    std::vector<Handle<GameObject>> queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    std::vector<Handle<GameObject>> queue = std::move(spareQueue_);
+    queue.swap(destroyQueue_);
     for (auto& h : queue)
       if (GameObject* o = h.Get(); o && !o->destroyed_) {
         DestroyNow(*o);
         any = true;
       }
+    queue.clear();
+    spareQueue_ = std::move(queue);
   }
   if (!any) return;
   std::erase_if(pendingStarts_, [](Behaviour* b) { return b->gameObject().destroyed_; });
-  std::vector<std::shared_ptr<GameObject>> graveyard;
+  std::vector<std::shared_ptr<GameObject>> graveyard = std::move(spareGraveyard_);
   std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
     if (!o->destroyed_) return false;
     graveyard.push_back(std::move(o));
     return true;
   });
   graveyard.clear();  // frees the objects; their colliders leave the physics world
+  spareGraveyard_ = std::move(graveyard);
 }
 
 // ---- Scenes ----

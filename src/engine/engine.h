@@ -161,6 +161,12 @@ class Engine {
   std::uint64_t nextDestroyOrder_ = 1;
   int constructionDepth_ = 0;
   std::vector<GameObject*> awaitingAwake_;
+  // Emptied buffers kept for the next frame, so building and destroying reuse their storage.
+  // Each is taken while in use, so a nested call simply starts an empty one.
+  std::vector<GameObject*> spareBuilt_, spareTree_;
+  std::vector<Handle<GameObject>> spareQueue_;
+  std::vector<std::shared_ptr<GameObject>> spareGraveyard_;
+  std::vector<DelayedDestroy> spareDue_;
   SequenceScheduler sequences_;
   SceneRegistry scenes_;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -124,6 +124,9 @@ GameObject& GameObject::AddChild(std::string childName) { return engine_.CreateO
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
+  // Most objects get a few components and a behaviour or two: one allocation for them, not one
+  // per doubling.
+  if (components_.empty()) components_.reserve(4);
   components_.push_back(std::move(c));
   if (auto* rb = dynamic_cast<Rigidbody*>(raw); rb && !rigidbody_) rigidbody_ = rb;
   if (dynamic_cast<Widget*>(raw)) hasWidgets_ = true;
@@ -132,6 +135,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     engine_.physics().AddCollider(*col);
   }
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (behaviours_.empty()) behaviours_.reserve(2);
     behaviours_.push_back(b);
     // Added to a finished, active object: it wakes at once, as a spawn would.
     if (constructed_ && ActiveInHierarchy()) {

@@ -88,6 +88,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
+  // GetComponents without the list, for the engine's per-spawn steps.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+  }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
 

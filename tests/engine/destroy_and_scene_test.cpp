@@ -52,6 +52,34 @@ TEST(Destroy, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
   EXPECT_EQ(log, (std::vector<std::string>{"dup:Awake", "dup:OnDestroy"}));
 }
 
+// What OnDestroy destroys goes in the same frame, frame after frame (the engine reuses its
+// destroy lists between frames).
+TEST(Destroy, WhatOnDestroyDestroysGoesInTheSameFrameEveryFrame) {
+  struct TakesPartner : engine::Behaviour {
+    engine::Handle<engine::GameObject> partner;
+    void OnDestroy() override {
+      if (engine::GameObject* p = partner.Get()) engine().Destroy(*p);
+    }
+  };
+  engine::Engine e;
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::GameObject& first = e.CreateObject("first");
+    engine::GameObject& second = e.CreateObject("second");
+    engine::GameObject& bystander = e.CreateObject("bystander");
+    first.AddComponent<TakesPartner>().partner = second.GetHandle();
+    const auto firstHandle = first.GetHandle(), secondHandle = second.GetHandle();
+    e.Frame(kFrame);
+    e.Destroy(first);
+    e.Frame(kFrame);
+    EXPECT_FALSE(firstHandle) << "frame " << frame;
+    EXPECT_FALSE(secondHandle) << "frame " << frame;
+    ASSERT_TRUE(bystander.GetHandle()) << "frame " << frame;
+    e.Destroy(bystander);
+    e.Frame(kFrame);
+  }
+  EXPECT_EQ(e.ObjectCount(), 0u);
+}
+
 TEST(Destroy, AfterADelayInScaledTime) {
   engine::Engine e;
   engine::GameObject& o = e.CreateObject("shot");
