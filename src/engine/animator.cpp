@@ -22,8 +22,8 @@ void SetAlpha(GameObject& o, float alpha) {
 }
 }  // namespace
 
-void Animator::Play(const std::string& stateName) {
-  if (!states.count(stateName)) return;
+void Animator::Play(std::string_view stateName) {
+  if (!states.contains(stateName)) return;
   if (!captured_) {
     baseScale_ = gameObject().localScale().x;
     captured_ = true;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
@@ -25,10 +26,10 @@ struct AnimationState {
 
 class Animator : public Behaviour {
  public:
-  std::map<std::string, AnimationState> states;
+  std::map<std::string, AnimationState, std::less<>> states;
   std::string defaultState;  // played whenever the object becomes active
 
-  void Play(const std::string& stateName);
+  void Play(std::string_view stateName);
   const std::string& CurrentState() const { return current_; }
   bool IsPlaying() const { return !current_.empty(); }
 

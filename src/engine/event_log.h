@@ -17,7 +17,9 @@ class Engine;
 class EventLog {
  public:
   struct Null {};
-  using Value = std::variant<Null, bool, long long, double, std::string>;
+  // Texts are viewed, not copied: the fields live until the end of the Write call, and a closed
+  // log then costs no allocation.
+  using Value = std::variant<Null, bool, long long, double, std::string_view>;
   struct Field {
     std::string_view key;
     Value value;
@@ -27,9 +29,9 @@ class EventLog {
     Field(std::string_view k, float v) : key(k), value(static_cast<double>(v)) {}
     Field(std::string_view k, double v) : key(k), value(v) {}
     Field(std::string_view k, bool v) : key(k), value(v) {}
-    Field(std::string_view k, const char* v) : key(k), value(std::string(v)) {}
-    Field(std::string_view k, std::string_view v) : key(k), value(std::string(v)) {}
-    Field(std::string_view k, const std::string& v) : key(k), value(v) {}
+    Field(std::string_view k, const char* v) : key(k), value(std::string_view(v)) {}
+    Field(std::string_view k, std::string_view v) : key(k), value(v) {}
+    Field(std::string_view k, const std::string& v) : key(k), value(std::string_view(v)) {}
     Field(std::string_view k, Null) : key(k), value(Null{}) {}
   };
 

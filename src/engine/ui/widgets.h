@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -35,7 +36,8 @@ class Label : public Widget {
   Color color{255, 255, 255, 255};
   TextAlign align = TextAlign::Center;
   bool bold = false;
-  void SetText(std::string t) { text = std::move(t); }
+  // Assigned in place, so a text set every frame reuses its buffer.
+  void SetText(std::string_view t) { text.assign(t); }
 };
 
 class Image : public Widget {

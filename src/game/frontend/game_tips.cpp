@@ -11,7 +11,7 @@ void GameTips::Start() {
 
 void GameTips::PickTip() {
   tipNumber = engine().random.Range(1, 7);
-  tipText = std::string(kTips[static_cast<std::size_t>(tipNumber - 1)]);
+  tipText = kTips[static_cast<std::size_t>(tipNumber - 1)];
 }
 
 engine::Sequence GameTips::ChangeTip() {
