@@ -1,6 +1,7 @@
 #include "engine/recycling_pool.h"
 
 #include <array>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -24,14 +25,15 @@ namespace engine::recycling_pool {
 namespace {
 
 constexpr std::size_t kGrain = 16;
+constexpr std::size_t kSizes = kLargestRecycled / kGrain + 1;
 
-// A kept block holds the link to the next kept block of its size.
-struct Kept {
-  Kept* next;
-};
-static_assert(sizeof(Kept) <= kGrain);
-
-std::array<Kept*, kLargestRecycled / kGrain + 1> kept{};
+// The kept blocks of each size. Their list lives apart from them, so a whole block can be
+// poisoned and the leak checker still sees every kept block as held; the lists are never
+// destroyed, since sequences may end after static destruction has begun.
+std::array<std::vector<void*>, kSizes>& Kept() {
+  static auto* kept = new std::array<std::vector<void*>, kSizes>();
+  return *kept;
+}
 
 std::size_t Bucket(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
@@ -41,12 +43,12 @@ void* Allocate(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargestRecycled) return ::operator new(size);
   const std::size_t b = Bucket(size);
-  if (Kept* k = kept[b]) {
-    BS_UNPOISON(k, b * kGrain);
-    kept[b] = k->next;
-    return k;
-  }
-  return ::operator new(b * kGrain);
+  std::vector<void*>& kept = Kept()[b];
+  if (kept.empty()) return ::operator new(b * kGrain);
+  void* block = kept.back();
+  kept.pop_back();
+  BS_UNPOISON(block, b * kGrain);
+  return block;
 }
 
 void Free(void* block, std::size_t size) noexcept {
@@ -57,12 +59,15 @@ void Free(void* block, std::size_t size) noexcept {
     return;
   }
   const std::size_t b = Bucket(size);
-  Kept* k = static_cast<Kept*>(block);
-  k->next = kept[b];
-  kept[b] = k;
+  try {
+    Kept()[b].push_back(block);
+  } catch (...) {
+    ::operator delete(block);
+    return;
+  }
   // A kept block is still the program's memory, so the sanitizer would not see a late use of it:
   // poisoned, such a use is reported as it would be after a real free.
-  BS_POISON(k, b * kGrain);
+  BS_POISON(block, b * kGrain);
 }
 
 }  // namespace engine::recycling_pool
