@@ -192,6 +192,14 @@ bool PathClear(Vec2 from, Vec2 to, float speed, const std::vector<Autopilot::Sig
   return true;
 }
 
+// Whether shots fired from `spot` go into `s`: a target in the field, far enough above and
+// near enough the spot's column.
+constexpr float kAimReach = 0.8f;  // of the target's radius
+bool InLineOfFire(Vec2 spot, const Autopilot::Sighting& s) {
+  return s.target && s.position.y <= field::kHalfHeight && std::abs(s.position.x - spot.x) <= s.radius * kAimReach &&
+         !(s.position.y < spot.y + 0.5f);
+}
+
 // Worth of firing from a spot, given the lowest target above it: the sooner the better; but a
 // fan bubble popped close by throws its fan at the ship.
 float AimWorth(Vec2 spot, const Autopilot::Sighting* lowest) {
@@ -219,9 +227,15 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
     const float room = s.radius + kShipRadius + s.margin;
     const float reach = (s.lethal ? room + kCalmGap : room) + kSlack;
     const Vec2 a = s.position, b = s.position + s.velocity * kHorizon;
-    const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, g.xs[0], kGridStep, g.columns);
-    const auto [r0, r1] = IndexRange(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach, g.ys[0], kRowStep, g.rows);
-    for (int r = r0; r <= r1; ++r)
+    const float yLow = std::min(a.y, b.y), yHigh = std::max(a.y, b.y);
+    const auto [r0, r1] = IndexRange(yLow - reach, yHigh + reach, g.ys[0], kRowStep, g.rows);
+    for (int r = r0; r <= r1; ++r) {
+      // A row crosses the swept course's reach in one stretch no wider than the course's own
+      // width plus the reach's half chord at the row's height: only that stretch is weighed.
+      const float dy = std::max({0.0f, yLow - g.ys[static_cast<std::size_t>(r)], g.ys[static_cast<std::size_t>(r)] - yHigh});
+      if (dy >= reach + kSlack) continue;
+      const float half = std::sqrt(std::max(0.0f, reach * reach - dy * dy)) + kSlack;
+      const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - half, std::max(a.x, b.x) + half, g.xs[0], kGridStep, g.columns);
       for (int c = c0; c <= c1; ++c) {
         const Vec2 spot{g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]};
         if (DistanceToSegment(spot, a, b) >= reach) continue;
@@ -233,17 +247,18 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
           hindered[k] -= s.cost;
         }
       }
+    }
   }
   // Shots hit the lowest target in the column above a spot: each target is offered to the
   // spots under it, and the first of the lowest stays.
   std::array<const Sighting*, kSpots> lowest{};
   for (const Sighting& s : seen) {
-    if (!s.target || s.position.y > field::kHalfHeight) continue;
-    const float reach = s.radius * 0.8f;
+    if (!s.target) continue;
+    const float reach = s.radius * kAimReach;
     const auto [c0, c1] = IndexRange(s.position.x - reach, s.position.x + reach, g.xs[0], kGridStep, g.columns);
     for (int c = c0; c <= c1; ++c) {
-      if (std::abs(s.position.x - g.xs[static_cast<std::size_t>(c)]) > reach) continue;
-      for (int r = 0; r < g.rows && !(s.position.y < g.ys[static_cast<std::size_t>(r)] + 0.5f); ++r) {
+      // Rows go up: once a target is no longer above a spot, it is above none of the rest.
+      for (int r = 0; r < g.rows && InLineOfFire({g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]}, s); ++r) {
         const Sighting*& l = lowest[static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c)];
         if (!l || s.position.y < l->position.y) l = &s;
       }
@@ -272,7 +287,13 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   // A blocked drag never scores above a clear one, so the drags are checked from the best
   // clear score down, and only until the first that is clear: no spot after it can win.
   auto lower = [&](std::uint16_t a, std::uint16_t b) { return clear[a] != clear[b] ? clear[a] < clear[b] : a > b; };
+  auto spotAt = [&](int k) {
+    return Vec2{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
+  };
   auto* end = order.begin() + count;
+  // Mostly the drag to the best spot is clear, and then no ordering is needed.
+  if (const int top = *std::max_element(order.begin(), end, lower); PathClear(ship, spotAt(top), shipSpeed, seen))
+    return spotAt(top);
   std::make_heap(order.begin(), end, lower);
   int best = -1;
   float bestScore = 4 * kUnsafe;
@@ -286,15 +307,14 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
     std::pop_heap(order.begin(), end, lower);
     --end;
     const int k = *end;
-    const Vec2 spot{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
-    if (PathClear(ship, spot, shipSpeed, seen)) {
+    if (PathClear(ship, spotAt(k), shipSpeed, seen)) {
       consider(k, clear[static_cast<std::size_t>(k)]);
       break;
     }
     consider(k, blocked[static_cast<std::size_t>(k)]);
   }
   if (best < 0) return ship;
-  return {g.xs[static_cast<std::size_t>(best % g.columns)], g.ys[static_cast<std::size_t>(best / g.columns)]};
+  return spotAt(best);
 }
 
 std::vector<Autopilot::Sighting> Autopilot::Look() {
