@@ -317,6 +317,23 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   return spotAt(best);
 }
 
+namespace {
+constexpr float kArrived = 0.1f;    // the ship this near its spot is there
+constexpr float kStillRoom = 1.5f;  // more room than the search weighs, for what moves meanwhile
+}  // namespace
+
+bool Autopilot::StillGood(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen) {
+  if ((ship - spot).Length() > kArrived) return false;
+  const Sighting* lowest = nullptr;
+  for (const Sighting& s : seen) {
+    const float room = s.radius + kShipRadius + s.margin;
+    const float reach = (s.lethal ? room + kCalmGap : room) + kStillRoom;
+    if (DistanceToSegment(spot, s.position, s.position + s.velocity * kHorizon) < reach) return false;
+    if (InLineOfFire(spot, s) && (!lowest || s.position.y < lowest->position.y)) lowest = &s;
+  }
+  return AimWorth(spot, lowest) > 0;
+}
+
 std::vector<Autopilot::Sighting> Autopilot::Look() {
   engine::Engine& e = engine();
   const std::uint64_t frame = e.time.frameCount;
@@ -454,7 +471,13 @@ void Autopilot::Drive() {
   const Vec2 at = ship->Position().XY();
   const std::vector<Sighting> seen = Look();
   EstimateSpeed(at);
-  const Vec2 spot = holding_ ? ChooseSpot(at, seen, shipSpeed_) : at;
+  Vec2 spot = at;
+  if (holding_) {
+    const bool keep = chose_ && reused_ < kReuseFrames && StillGood(at, lastSpot_, seen);
+    reused_ = keep ? reused_ + 1 : 0;
+    spot = keep ? lastSpot_ : ChooseSpot(at, seen, shipSpeed_);
+  }
+  chose_ = holding_;
   UseSkills(at, spot, seen);
   lastShip_ = at;
   lastSpot_ = spot;

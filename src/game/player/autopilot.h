@@ -51,6 +51,11 @@ class Autopilot : public engine::Behaviour {
   static bool HitComing(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen, float shipSpeed,
                         float seconds = kShieldWarning);
   static constexpr float kShieldWarning = 0.25f;
+  // Whether the spot chosen a frame before still stands: the ship is there, nothing harmful
+  // comes near it, and its shots still go into a target. The full search can then wait, for
+  // at most kReuseFrames frames in a row, so a better spot elsewhere is still found soon.
+  static bool StillGood(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
+  static constexpr int kReuseFrames = 4;
 
  private:
   // Where an object was over the last frames; its speed is read over several of them, since
@@ -94,6 +99,8 @@ class Autopilot : public engine::Behaviour {
   engine::Vec2 lastShip_;
   engine::Vec2 lastSpot_;
   float shipSpeed_ = kFreeSpeed;
+  bool chose_ = false;  // lastSpot_ came from the search, not from a tap
+  int reused_ = 0;      // frames in a row lastSpot_ has been kept
   int tapStep_ = 0;
   int wavesSeen_ = 0;  // times the targets came back after the field was empty
   bool targetsSeen_ = false;
