@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
@@ -82,15 +81,20 @@ const std::array<Autopilot::SeenTag, Autopilot::kSeenTagCount> Autopilot::kSeenT
   return all;
 }();
 
-// Where `tag` stands in kSeenTags; -1 for a tag the pilot does not look at.
+// Where `tag` stands in kSeenTags; -1 for a tag the pilot does not look at. Every object is
+// asked every frame, so the seen tags are filed by length: most tags are then turned away
+// without reading a character.
 int Autopilot::SeenKind(std::string_view tag) {
-  static const std::unordered_map<std::string_view, int> index = [] {
-    std::unordered_map<std::string_view, int> m;
-    for (std::size_t i = 0; i < kSeenTags.size(); ++i) m.emplace(kSeenTags[i].tag, static_cast<int>(i));
+  static constexpr std::size_t kLongest = 64;  // longer tags share the last file
+  auto file = [](std::string_view t) { return std::min(t.size(), kLongest - 1); };
+  static const std::array<std::vector<int>, kLongest> byLength = [&] {
+    std::array<std::vector<int>, kLongest> m;
+    for (std::size_t i = 0; i < kSeenTags.size(); ++i) m[file(kSeenTags[i].tag)].push_back(static_cast<int>(i));
     return m;
   }();
-  const auto it = index.find(tag);
-  return it == index.end() ? -1 : it->second;
+  for (const int i : byLength[file(tag)])
+    if (kSeenTags[static_cast<std::size_t>(i)].tag == tag) return i;
+  return -1;
 }
 
 namespace {
