@@ -92,8 +92,10 @@ int Autopilot::SeenKind(std::string_view tag) {
     for (std::size_t i = 0; i < kSeenTags.size(); ++i) m[file(kSeenTags[i].tag)].push_back(static_cast<int>(i));
     return m;
   }();
-  for (const int i : byLength[file(tag)])
-    if (kSeenTags[static_cast<std::size_t>(i)].tag == tag) return i;
+  for (const int i : byLength[file(tag)]) {
+    const std::string_view t = kSeenTags[static_cast<std::size_t>(i)].tag;
+    if (t.front() == tag.front() && t.back() == tag.back() && t == tag) return i;
+  }
   return -1;
 }
 
@@ -272,7 +274,7 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   // Each spot's score both ways, for a clear drag and a blocked one, summed in one order.
   const int count = g.rows * g.columns;
   std::array<float, kSpots> clear, blocked;
-  std::array<std::uint16_t, kSpots> order;
+  int top = 0;  // the best clear score, the first of equals
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.columns; ++c) {
       const float y = g.ys[static_cast<std::size_t>(r)];
@@ -286,7 +288,7 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
       const float away = 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
       clear[k] = safety + aim - away;
       blocked[k] = safety + 2 * kUnsafe + aim - away;
-      order[k] = static_cast<std::uint16_t>(k);
+      if (clear[k] > clear[static_cast<std::size_t>(top)]) top = static_cast<int>(k);
     }
   // A blocked drag never scores above a clear one, so the drags are checked from the best
   // clear score down, and only until the first that is clear: no spot after it can win.
@@ -294,10 +296,11 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   auto spotAt = [&](int k) {
     return Vec2{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
   };
-  auto* end = order.begin() + count;
   // Mostly the drag to the best spot is clear, and then no ordering is needed.
-  if (const int top = *std::max_element(order.begin(), end, lower); PathClear(ship, spotAt(top), shipSpeed, seen))
-    return spotAt(top);
+  if (PathClear(ship, spotAt(top), shipSpeed, seen)) return spotAt(top);
+  std::array<std::uint16_t, kSpots> order;
+  for (int k = 0; k < count; ++k) order[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
+  auto* end = order.begin() + count;
   std::make_heap(order.begin(), end, lower);
   int best = -1;
   float bestScore = 4 * kUnsafe;
@@ -338,7 +341,7 @@ bool Autopilot::StillGood(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
   return AimWorth(spot, lowest) > 0;
 }
 
-std::vector<Autopilot::Sighting> Autopilot::Look() {
+const std::vector<Autopilot::Sighting>& Autopilot::Look() {
   engine::Engine& e = engine();
   const std::uint64_t frame = e.time.frameCount;
   const float dt = e.time.deltaTime;
@@ -349,7 +352,8 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
     const int kind = SeenKind(o->tag);
     if (kind >= 0 && o->ActiveInHierarchy()) byTag_[static_cast<std::size_t>(kind)].push_back(o);
   }
-  std::vector<Sighting> seen;
+  std::vector<Sighting>& seen = seen_;
+  seen.clear();
   for (std::size_t kind = 0; kind < kSeenTags.size(); ++kind) {
     const SeenTag& how = kSeenTags[kind];
     const bool fanColour = std::find(kFanBubbles.begin(), kFanBubbles.end(), how.tag) != kFanBubbles.end();
@@ -473,7 +477,7 @@ void Autopilot::Drive() {
   engine::GameObject* ship = e.Find(names::kPlayer);
   if (!ship) return;
   const Vec2 at = ship->Position().XY();
-  const std::vector<Sighting> seen = Look();
+  const std::vector<Sighting>& seen = Look();
   EstimateSpeed(at);
   Vec2 spot = at;
   if (holding_) {

@@ -69,7 +69,7 @@ class Autopilot : public engine::Behaviour {
   };
   void Drive();
   void EstimateSpeed(engine::Vec2 ship);
-  std::vector<Sighting> Look();
+  const std::vector<Sighting>& Look();  // kept in seen_
   // The second-life button when offered; with --campaign also Next, Retry, the win screen's
   // Menu and, in the menu, the first open level button.
   engine::GameObject* ButtonToPress();
@@ -92,6 +92,7 @@ class Autopilot : public engine::Behaviour {
   static const std::array<SeenTag, kSeenTagCount> kSeenTags;
   static int SeenKind(std::string_view tag);
   std::array<std::vector<engine::GameObject*>, kSeenTagCount> byTag_;  // kept to spare allocations
+  std::vector<Sighting> seen_;
 
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;
