@@ -242,9 +242,10 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
       if (dy >= reach + kSlack) continue;
       const float half = std::sqrt(std::max(0.0f, reach * reach - dy * dy)) + kSlack;
       const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - half, std::max(a.x, b.x) + half, g.xs[0], kGridStep, g.columns);
+      // Beyond its reach a thing's gap is never short of kCalmGap nor below 0, so it changes no
+      // score there: the stretch's spots need no finer test.
       for (int c = c0; c <= c1; ++c) {
         const Vec2 spot{g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]};
-        if (DistanceToSegment(spot, a, b) >= reach) continue;
         const std::size_t k = static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c);
         const float gap = Gap(spot, s);
         if (s.lethal) {
@@ -511,6 +512,17 @@ bool Autopilot::HitComing(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
   const Vec2 d = spot - ship;
   const float length = d.Length();
   constexpr float kStep = 1.0f / 60.0f;
+  // Only lethal things whose course over the warning comes near the ship's can meet it.
+  const Vec2 shipEnd = length > 1e-3f ? ship + d * (std::min(length, shipSpeed * (seconds + kStep)) / length) : ship;
+  auto near = [&](const Sighting& s) {
+    const Vec2 end = s.position + s.velocity * (seconds + kStep);
+    const float room = s.radius + kShipRadius + kSlack;
+    return std::min(s.position.x, end.x) - room <= std::max(ship.x, shipEnd.x) &&
+           std::max(s.position.x, end.x) + room >= std::min(ship.x, shipEnd.x) &&
+           std::min(s.position.y, end.y) - room <= std::max(ship.y, shipEnd.y) &&
+           std::max(s.position.y, end.y) + room >= std::min(ship.y, shipEnd.y);
+  };
+  if (std::none_of(seen.begin(), seen.end(), [&](const Sighting& s) { return s.lethal && near(s); })) return false;
   for (float t = 0; t <= seconds + 1e-4f; t += kStep) {
     const float travelled = std::min(length, shipSpeed * t);
     const Vec2 at = length > 1e-3f ? ship + d * (travelled / length) : ship;
