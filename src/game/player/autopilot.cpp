@@ -276,6 +276,7 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   const int count = g.rows * g.columns;
   std::array<float, kSpots> clear, blocked;
   int top = 0;  // the best clear score, the first of equals
+  float topScore = 0;
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.columns; ++c) {
       const float y = g.ys[static_cast<std::size_t>(r)];
@@ -289,7 +290,10 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
       const float away = 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
       clear[k] = safety + aim - away;
       blocked[k] = safety + 2 * kUnsafe + aim - away;
-      if (clear[k] > clear[static_cast<std::size_t>(top)]) top = static_cast<int>(k);
+      if (k == 0 || clear[k] > topScore) {
+        top = static_cast<int>(k);
+        topScore = clear[k];
+      }
     }
   // A blocked drag never scores above a clear one, so the drags are checked from the best
   // clear score down, and only until the first that is clear: no spot after it can win.

@@ -1,8 +1,10 @@
 #pragma once
 // Autopilot: a built-in pilot for testing and balancing (--autoplay). It plays as a player
 // would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
-// away from anything harmful, and taps the second-life button when it is offered. With
-// --campaign it also goes on after a level ends, through the buttons a player would press.
+// away from anything harmful, and taps the second-life button when it is offered. Once the
+// ship is at its spot it stays there for a few frames without searching again, while nothing
+// comes near and its shots still hit. With --campaign it also goes on after a level ends,
+// through the buttons a player would press.
 //
 // It uses the skills through their keys: the shield when something lethal is about to touch the
 // ship and no dodge is left, red at the start of the first wave and green at the start of the
