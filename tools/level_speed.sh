@@ -57,5 +57,8 @@ for seed in $SEEDS; do
   printf '\n'
 done
 printf 'median'
-for slot in $SLOTS; do printf '\t%sx' "$(printf '%s' "${speeds[$slot]:-}" | grep . | median)"; done
+for slot in $SLOTS; do
+  m=$(printf '%s' "${speeds[$slot]:-}" | grep . | median)
+  [[ "$m" == - ]] && printf '\t-' || printf '\t%sx' "$m"
+done
 printf '\n'
