@@ -50,7 +50,7 @@ for seed in $SEEDS; do
       line=$(play "$seed" "$slot" "$((frame + 1))")
       runs+="$(sed -n 's/.*(\([0-9.]*\)x real time).*/\1/p' <<<"$line")"$'\n'
     done
-    speed=$(printf '%s' "$runs" | grep . | median)
+    speed=$(printf '%s' "$runs" | grep . | median || true)
     speeds[$slot]+="$speed"$'\n'
     printf '\t%sx %s@%s' "$speed" "$how" "$frame"
   done
@@ -58,7 +58,7 @@ for seed in $SEEDS; do
 done
 printf 'median'
 for slot in $SLOTS; do
-  m=$(printf '%s' "${speeds[$slot]:-}" | grep . | median)
+  m=$(printf '%s' "${speeds[$slot]:-}" | grep . | median || true)
   [[ "$m" == - ]] && printf '\t-' || printf '\t%sx' "$m"
 done
 printf '\n'
