@@ -51,7 +51,7 @@ for seed in $SEEDS; do
       runs+="$(sed -n 's/.*(\([0-9.]*\)x real time).*/\1/p' <<<"$line")"$'\n'
     done
     speed=$(printf '%s' "$runs" | grep . | median || true)
-    speeds[$slot]+="$speed"$'\n'
+    [[ "$speed" == - ]] || speeds[$slot]+="$speed"$'\n'
     printf '\t%sx %s@%s' "$speed" "$how" "$frame"
   done
   printf '\n'
