@@ -1,8 +1,10 @@
 #include "engine/event_log.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "engine/engine.h"
 
@@ -25,24 +27,39 @@ void EventLog::Close() {
   file_ = nullptr;
 }
 
-std::string EventLog::FormatNumber(double v) {
-  if (!std::isfinite(v)) return "null";
-  if (v == std::floor(v) && std::abs(v) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
-  }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
+namespace {
+
+// Appends what printf("%.Nf") writes, without its temporary strings.
+void AppendFixed(std::string& out, double v, int precision) {
+  char buf[400];  // the longest double written in full
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+  if (ec == std::errc{}) out.append(buf, end);
 }
 
-std::string EventLog::Escape(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 2);
+void AppendNumber(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  if (v == std::floor(v) && std::abs(v) < 1e15) {
+    AppendFixed(out, v, 0);
+    return;
+  }
+  const std::size_t start = out.size();
+  AppendFixed(out, v, 6);
+  // Trailing zeros of the fraction go, and then a bare point.
+  while (out.size() > start && out.back() == '0') out.pop_back();
+  if (out.size() > start && out.back() == '.') out.pop_back();
+}
+
+template <class Integer>
+void AppendInteger(std::string& out, Integer v) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec == std::errc{}) out.append(buf, end);
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
   for (char c : s) {
     switch (c) {
       case '"': out += "\\\""; break;
@@ -59,28 +76,56 @@ std::string EventLog::Escape(std::string_view s) {
         }
     }
   }
+}
+
+}  // namespace
+
+std::string EventLog::FormatNumber(double v) {
+  std::string s;
+  AppendNumber(s, v);
+  return s;
+}
+
+std::string EventLog::Escape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  AppendEscaped(out, s);
   return out;
 }
 
 void EventLog::Write(const Engine& engine, std::string_view event, std::initializer_list<Field> fields) {
   if (!file_ && !keepLines) return;
-  std::string line = "{\"frame\":" + std::to_string(engine.time.frameCount) + ",\"time\":" +
-                     FormatNumber(engine.time.time) + ",\"event\":\"" + Escape(event) + "\"";
+  // One buffer for every line: a steady run writes its log without allocating.
+  std::string& line = line_;
+  line.clear();
+  line += "{\"frame\":";
+  AppendInteger(line, engine.time.frameCount);
+  line += ",\"time\":";
+  AppendNumber(line, engine.time.time);
+  line += ",\"event\":\"";
+  AppendEscaped(line, event);
+  line += '"';
   for (const Field& f : fields) {
-    line += ",\"" + Escape(f.key) + "\":";
+    line += ",\"";
+    AppendEscaped(line, f.key);
+    line += "\":";
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, Null>) line += "null";
           else if constexpr (std::is_same_v<T, bool>) line += v ? "true" : "false";
-          else if constexpr (std::is_same_v<T, long long>) line += std::to_string(v);
-          else if constexpr (std::is_same_v<T, double>) line += FormatNumber(v);
-          else line += "\"" + Escape(v) + "\"";
+          else if constexpr (std::is_same_v<T, long long>) AppendInteger(line, v);
+          else if constexpr (std::is_same_v<T, double>) AppendNumber(line, v);
+          else {
+            line += '"';
+            AppendEscaped(line, v);
+            line += '"';
+          }
         },
         f.value);
   }
   line += "}\n";
-  if (file_) std::fputs(line.c_str(), file_);
+  if (file_) std::fwrite(line.data(), 1, line.size(), file_);
   if (keepLines) lines += line;
 }
 

@@ -50,6 +50,7 @@ class EventLog {
 
  private:
   std::FILE* file_ = nullptr;
+  std::string line_;
 };
 
 }  // namespace engine

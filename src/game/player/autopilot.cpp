@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
@@ -82,15 +81,22 @@ const std::array<Autopilot::SeenTag, Autopilot::kSeenTagCount> Autopilot::kSeenT
   return all;
 }();
 
-// Where `tag` stands in kSeenTags; -1 for a tag the pilot does not look at.
+// Where `tag` stands in kSeenTags; -1 for a tag the pilot does not look at. Every object is
+// asked every frame, so the seen tags are filed by length: most tags are then turned away
+// without reading a character.
 int Autopilot::SeenKind(std::string_view tag) {
-  static const std::unordered_map<std::string_view, int> index = [] {
-    std::unordered_map<std::string_view, int> m;
-    for (std::size_t i = 0; i < kSeenTags.size(); ++i) m.emplace(kSeenTags[i].tag, static_cast<int>(i));
+  static constexpr std::size_t kLongest = 64;  // longer tags share the last file
+  auto file = [](std::string_view t) { return std::min(t.size(), kLongest - 1); };
+  static const std::array<std::vector<int>, kLongest> byLength = [&] {
+    std::array<std::vector<int>, kLongest> m;
+    for (std::size_t i = 0; i < kSeenTags.size(); ++i) m[file(kSeenTags[i].tag)].push_back(static_cast<int>(i));
     return m;
   }();
-  const auto it = index.find(tag);
-  return it == index.end() ? -1 : it->second;
+  for (const int i : byLength[file(tag)]) {
+    const std::string_view t = kSeenTags[static_cast<std::size_t>(i)].tag;
+    if (t.front() == tag.front() && t.back() == tag.back() && t == tag) return i;
+  }
+  return -1;
 }
 
 namespace {
@@ -192,6 +198,14 @@ bool PathClear(Vec2 from, Vec2 to, float speed, const std::vector<Autopilot::Sig
   return true;
 }
 
+// Whether shots fired from `spot` go into `s`: a target in the field, far enough above and
+// near enough the spot's column.
+constexpr float kAimReach = 0.8f;  // of the target's radius
+bool InLineOfFire(Vec2 spot, const Autopilot::Sighting& s) {
+  return s.target && s.position.y <= field::kHalfHeight && std::abs(s.position.x - spot.x) <= s.radius * kAimReach &&
+         !(s.position.y < spot.y + 0.5f);
+}
+
 // Worth of firing from a spot, given the lowest target above it: the sooner the better; but a
 // fan bubble popped close by throws its fan at the ship.
 float AimWorth(Vec2 spot, const Autopilot::Sighting* lowest) {
@@ -219,12 +233,19 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
     const float room = s.radius + kShipRadius + s.margin;
     const float reach = (s.lethal ? room + kCalmGap : room) + kSlack;
     const Vec2 a = s.position, b = s.position + s.velocity * kHorizon;
-    const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, g.xs[0], kGridStep, g.columns);
-    const auto [r0, r1] = IndexRange(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach, g.ys[0], kRowStep, g.rows);
-    for (int r = r0; r <= r1; ++r)
+    const float yLow = std::min(a.y, b.y), yHigh = std::max(a.y, b.y);
+    const auto [r0, r1] = IndexRange(yLow - reach, yHigh + reach, g.ys[0], kRowStep, g.rows);
+    for (int r = r0; r <= r1; ++r) {
+      // A row crosses the swept course's reach in one stretch no wider than the course's own
+      // width plus the reach's half chord at the row's height: only that stretch is weighed.
+      const float dy = std::max({0.0f, yLow - g.ys[static_cast<std::size_t>(r)], g.ys[static_cast<std::size_t>(r)] - yHigh});
+      if (dy >= reach + kSlack) continue;
+      const float half = std::sqrt(std::max(0.0f, reach * reach - dy * dy)) + kSlack;
+      const auto [c0, c1] = IndexRange(std::min(a.x, b.x) - half, std::max(a.x, b.x) + half, g.xs[0], kGridStep, g.columns);
+      // Beyond its reach a thing's gap is never short of kCalmGap nor below 0, so it changes no
+      // score there: the stretch's spots need no finer test.
       for (int c = c0; c <= c1; ++c) {
         const Vec2 spot{g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]};
-        if (DistanceToSegment(spot, a, b) >= reach) continue;
         const std::size_t k = static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c);
         const float gap = Gap(spot, s);
         if (s.lethal) {
@@ -233,17 +254,18 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
           hindered[k] -= s.cost;
         }
       }
+    }
   }
   // Shots hit the lowest target in the column above a spot: each target is offered to the
   // spots under it, and the first of the lowest stays.
   std::array<const Sighting*, kSpots> lowest{};
   for (const Sighting& s : seen) {
-    if (!s.target || s.position.y > field::kHalfHeight) continue;
-    const float reach = s.radius * 0.8f;
+    if (!s.target) continue;
+    const float reach = s.radius * kAimReach;
     const auto [c0, c1] = IndexRange(s.position.x - reach, s.position.x + reach, g.xs[0], kGridStep, g.columns);
     for (int c = c0; c <= c1; ++c) {
-      if (std::abs(s.position.x - g.xs[static_cast<std::size_t>(c)]) > reach) continue;
-      for (int r = 0; r < g.rows && !(s.position.y < g.ys[static_cast<std::size_t>(r)] + 0.5f); ++r) {
+      // Rows go up: once a target is no longer above a spot, it is above none of the rest.
+      for (int r = 0; r < g.rows && InLineOfFire({g.xs[static_cast<std::size_t>(c)], g.ys[static_cast<std::size_t>(r)]}, s); ++r) {
         const Sighting*& l = lowest[static_cast<std::size_t>(r * SpotGrid::kMaxColumns + c)];
         if (!l || s.position.y < l->position.y) l = &s;
       }
@@ -253,7 +275,8 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
   // Each spot's score both ways, for a clear drag and a blocked one, summed in one order.
   const int count = g.rows * g.columns;
   std::array<float, kSpots> clear, blocked;
-  std::array<std::uint16_t, kSpots> order;
+  int top = 0;  // the best clear score, the first of equals
+  float topScore = 0;
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.columns; ++c) {
       const float y = g.ys[static_cast<std::size_t>(r)];
@@ -267,11 +290,21 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
       const float away = 0.3f * (spot - ship).Length() + 0.5f * std::abs(y - kRestY) + CornerCost(spot);
       clear[k] = safety + aim - away;
       blocked[k] = safety + 2 * kUnsafe + aim - away;
-      order[k] = static_cast<std::uint16_t>(k);
+      if (k == 0 || clear[k] > topScore) {
+        top = static_cast<int>(k);
+        topScore = clear[k];
+      }
     }
   // A blocked drag never scores above a clear one, so the drags are checked from the best
   // clear score down, and only until the first that is clear: no spot after it can win.
   auto lower = [&](std::uint16_t a, std::uint16_t b) { return clear[a] != clear[b] ? clear[a] < clear[b] : a > b; };
+  auto spotAt = [&](int k) {
+    return Vec2{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
+  };
+  // Mostly the drag to the best spot is clear, and then no ordering is needed.
+  if (PathClear(ship, spotAt(top), shipSpeed, seen)) return spotAt(top);
+  std::array<std::uint16_t, kSpots> order;
+  for (int k = 0; k < count; ++k) order[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
   auto* end = order.begin() + count;
   std::make_heap(order.begin(), end, lower);
   int best = -1;
@@ -286,18 +319,34 @@ Vec2 Autopilot::ChooseSpot(Vec2 ship, const std::vector<Sighting>& seen, float s
     std::pop_heap(order.begin(), end, lower);
     --end;
     const int k = *end;
-    const Vec2 spot{g.xs[static_cast<std::size_t>(k % g.columns)], g.ys[static_cast<std::size_t>(k / g.columns)]};
-    if (PathClear(ship, spot, shipSpeed, seen)) {
+    if (PathClear(ship, spotAt(k), shipSpeed, seen)) {
       consider(k, clear[static_cast<std::size_t>(k)]);
       break;
     }
     consider(k, blocked[static_cast<std::size_t>(k)]);
   }
   if (best < 0) return ship;
-  return {g.xs[static_cast<std::size_t>(best % g.columns)], g.ys[static_cast<std::size_t>(best / g.columns)]};
+  return spotAt(best);
 }
 
-std::vector<Autopilot::Sighting> Autopilot::Look() {
+namespace {
+constexpr float kArrived = 0.1f;    // the ship this near its spot is there
+constexpr float kStillRoom = 1.5f;  // more room than the search weighs, for what moves meanwhile
+}  // namespace
+
+bool Autopilot::StillGood(Vec2 ship, Vec2 spot, const std::vector<Sighting>& seen) {
+  if ((ship - spot).Length() > kArrived) return false;
+  const Sighting* lowest = nullptr;
+  for (const Sighting& s : seen) {
+    const float room = s.radius + kShipRadius + s.margin;
+    const float reach = (s.lethal ? room + kCalmGap : room) + kStillRoom;
+    if (DistanceToSegment(spot, s.position, s.position + s.velocity * kHorizon) < reach) return false;
+    if (InLineOfFire(spot, s) && (!lowest || s.position.y < lowest->position.y)) lowest = &s;
+  }
+  return AimWorth(spot, lowest) > 0;
+}
+
+const std::vector<Autopilot::Sighting>& Autopilot::Look() {
   engine::Engine& e = engine();
   const std::uint64_t frame = e.time.frameCount;
   const float dt = e.time.deltaTime;
@@ -308,7 +357,8 @@ std::vector<Autopilot::Sighting> Autopilot::Look() {
     const int kind = SeenKind(o->tag);
     if (kind >= 0 && o->ActiveInHierarchy()) byTag_[static_cast<std::size_t>(kind)].push_back(o);
   }
-  std::vector<Sighting> seen;
+  std::vector<Sighting>& seen = seen_;
+  seen.clear();
   for (std::size_t kind = 0; kind < kSeenTags.size(); ++kind) {
     const SeenTag& how = kSeenTags[kind];
     const bool fanColour = std::find(kFanBubbles.begin(), kFanBubbles.end(), how.tag) != kFanBubbles.end();
@@ -432,9 +482,15 @@ void Autopilot::Drive() {
   engine::GameObject* ship = e.Find(names::kPlayer);
   if (!ship) return;
   const Vec2 at = ship->Position().XY();
-  const std::vector<Sighting> seen = Look();
+  const std::vector<Sighting>& seen = Look();
   EstimateSpeed(at);
-  const Vec2 spot = holding_ ? ChooseSpot(at, seen, shipSpeed_) : at;
+  Vec2 spot = at;
+  if (holding_) {
+    const bool keep = chose_ && reused_ < kReuseFrames && StillGood(at, lastSpot_, seen);
+    reused_ = keep ? reused_ + 1 : 0;
+    spot = keep ? lastSpot_ : ChooseSpot(at, seen, shipSpeed_);
+  }
+  chose_ = holding_;
   UseSkills(at, spot, seen);
   lastShip_ = at;
   lastSpot_ = spot;
@@ -460,6 +516,17 @@ bool Autopilot::HitComing(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
   const Vec2 d = spot - ship;
   const float length = d.Length();
   constexpr float kStep = 1.0f / 60.0f;
+  // Only lethal things whose course over the warning comes near the ship's can meet it.
+  const Vec2 shipEnd = length > 1e-3f ? ship + d * (std::min(length, shipSpeed * (seconds + kStep)) / length) : ship;
+  auto near = [&](const Sighting& s) {
+    const Vec2 end = s.position + s.velocity * (seconds + kStep);
+    const float room = s.radius + kShipRadius + kSlack;
+    return std::min(s.position.x, end.x) - room <= std::max(ship.x, shipEnd.x) &&
+           std::max(s.position.x, end.x) + room >= std::min(ship.x, shipEnd.x) &&
+           std::min(s.position.y, end.y) - room <= std::max(ship.y, shipEnd.y) &&
+           std::max(s.position.y, end.y) + room >= std::min(ship.y, shipEnd.y);
+  };
+  if (std::none_of(seen.begin(), seen.end(), [&](const Sighting& s) { return s.lethal && near(s); })) return false;
   for (float t = 0; t <= seconds + 1e-4f; t += kStep) {
     const float travelled = std::min(length, shipSpeed * t);
     const Vec2 at = length > 1e-3f ? ship + d * (travelled / length) : ship;

@@ -1,8 +1,10 @@
 #pragma once
 // Autopilot: a built-in pilot for testing and balancing (--autoplay). It plays as a player
 // would, from what is on screen: it holds a finger on the ship, drags it under the bubbles and
-// away from anything harmful, and taps the second-life button when it is offered. With
-// --campaign it also goes on after a level ends, through the buttons a player would press.
+// away from anything harmful, and taps the second-life button when it is offered. Once the
+// ship is at its spot it stays there for a few frames without searching again, while nothing
+// comes near and its shots still hit. With --campaign it also goes on after a level ends,
+// through the buttons a player would press.
 //
 // It uses the skills through their keys: the shield when something lethal is about to touch the
 // ship and no dodge is left, red at the start of the first wave and green at the start of the
@@ -51,6 +53,11 @@ class Autopilot : public engine::Behaviour {
   static bool HitComing(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen, float shipSpeed,
                         float seconds = kShieldWarning);
   static constexpr float kShieldWarning = 0.25f;
+  // Whether the spot chosen a frame before still stands: the ship is there, nothing harmful
+  // comes near it, and its shots still go into a target. The full search can then wait, for
+  // at most kReuseFrames frames in a row, so a better spot elsewhere is still found soon.
+  static bool StillGood(engine::Vec2 ship, engine::Vec2 spot, const std::vector<Sighting>& seen);
+  static constexpr int kReuseFrames = 4;
 
  private:
   // Where an object was over the last frames; its speed is read over several of them, since
@@ -64,7 +71,7 @@ class Autopilot : public engine::Behaviour {
   };
   void Drive();
   void EstimateSpeed(engine::Vec2 ship);
-  std::vector<Sighting> Look();
+  const std::vector<Sighting>& Look();  // kept in seen_
   // The second-life button when offered; with --campaign also Next, Retry, the win screen's
   // Menu and, in the menu, the first open level button.
   engine::GameObject* ButtonToPress();
@@ -87,6 +94,7 @@ class Autopilot : public engine::Behaviour {
   static const std::array<SeenTag, kSeenTagCount> kSeenTags;
   static int SeenKind(std::string_view tag);
   std::array<std::vector<engine::GameObject*>, kSeenTagCount> byTag_;  // kept to spare allocations
+  std::vector<Sighting> seen_;
 
   engine::TouchTracker touches_;
   std::map<std::uint64_t, Track> tracks_;
@@ -94,6 +102,8 @@ class Autopilot : public engine::Behaviour {
   engine::Vec2 lastShip_;
   engine::Vec2 lastSpot_;
   float shipSpeed_ = kFreeSpeed;
+  bool chose_ = false;  // lastSpot_ came from the search, not from a tap
+  int reused_ = 0;      // frames in a row lastSpot_ has been kept
   int tapStep_ = 0;
   int wavesSeen_ = 0;  // times the targets came back after the field was empty
   bool targetsSeen_ = false;

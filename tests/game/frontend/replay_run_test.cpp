@@ -60,8 +60,8 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
   tutorial += " --press TutorialFinishButton@1500";
   const Case cases[] = {
       // The pilot takes the second-life advert (the game waits under it) and goes on to win.
-      {"win after a second life", "--level 1 --seed 8 --autoplay --frames 4700", "won", "\"offer_taken\""},
-      {"loss, no adverts", "--level 2 --seed 8 --autoplay --ads none --frames 2950", "lost", "\"level_lost\""},
+      {"win after a second life", "--level 2 --seed 3 --autoplay --frames 5540", "won", "\"offer_taken\""},
+      {"loss, no adverts", "--level 2 --seed 10 --autoplay --ads none --frames 3290", "lost", "\"level_lost\""},
       {"left in the middle, no adverts", "--level 2 --seed 11 --autoplay --ads none --frames 900", "left",
        "\"wave_spawned\""},
       {"boss practice", "--boss 2 --seed 5 --autoplay --frames 1200", "left", "\"boss_health\""},

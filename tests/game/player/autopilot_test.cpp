@@ -163,6 +163,30 @@ TEST(AutopilotChoice, SeesAHitComingOnlyFromSomethingLethalAboutToMeetTheShip) {
   EXPECT_TRUE(Autopilot::HitComing({0, -8}, {3, -8}, {{{3, -6}, {0, -20}, 0.5f, true}}, Autopilot::kFreeSpeed));
 }
 
+TEST(AutopilotChoice, KeepsLastFramesSpotOnlyWhileNothingNearItChanged) {
+  const Vec2 spot{1, -8};
+  const Sighting target{{1, 4}, {0, 0}, 0.75f, true};
+  Sighting glue{{1, -6.5f}, {0, 0}, 0.3f, false, 0.3f};
+  glue.lethal = false;
+  glue.cost = 250;
+  struct Case {
+    const char* what;
+    Vec2 ship;
+    std::vector<Sighting> seen;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"a target above and nothing near", spot, {target, {{-4, -8}, {0, 0}, 0.5f, true}}, true},
+      {"the ship still on its way", {2, -8}, {target}, false},
+      {"no target above", spot, {{{4, 4}, {0, 0}, 0.75f, true}}, false},
+      {"a bubble falling onto the spot", spot, {target, {{1, -2}, {0, -10}, 0.5f, false}}, false},
+      {"a fast shot whose course passes the spot", spot, {target, {{-6, -8}, {15, 0}, 0.2f, false}}, false},
+      {"something lethal just beyond the search's own room", spot, {target, {{1, -4.8f}, {0, 0}, 0.5f, false}}, false},
+      {"glue beside the spot", spot, {target, glue}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Autopilot::StillGood(c.ship, spot, c.seen), c.keeps) << c.what;
+}
+
 class AutopilotTest : public shiptest::ShipTest {
  protected:
   void SetUp() override {
