@@ -144,6 +144,14 @@ bool Engine::AnyWithTag(std::string_view tag) const {
   return false;
 }
 
+bool Engine::AnyWithTagIn(std::span<const std::string_view> tags) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_) continue;
+    if (std::find(tags.begin(), tags.end(), o->tag) != tags.end() && o->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)

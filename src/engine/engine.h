@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   // Whether any active object carries the tag; one whose destroy is pending counts until its frame ends.
   bool AnyWithTag(std::string_view tag) const;
+  // One walk over the objects for a whole list of tags: a wave's end is checked every frame.
+  bool AnyWithTagIn(std::span<const std::string_view> tags) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> Objects() const;
   std::size_t ObjectCount() const { return objects_.size(); }

@@ -95,9 +95,7 @@ void LevelX::StartPractice(int bossIndex) {
 }
 
 bool LevelX::CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) const {
-  for (std::string_view tag : arrayOfTags)
-    if (engine().AnyWithTag(tag)) return false;
-  return true;
+  return !engine().AnyWithTagIn(arrayOfTags);
 }
 
 void LevelX::Update() {
