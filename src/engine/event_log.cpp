@@ -1,8 +1,10 @@
 #include "engine/event_log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -32,8 +34,14 @@ namespace {
 // Appends what printf("%.Nf") writes, without its temporary strings.
 void AppendFixed(std::string& out, double v, int precision) {
   char buf[400];  // the longest double written in full
+#if defined(__cpp_lib_to_chars)
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
   if (ec == std::errc{}) out.append(buf, end);
+#else
+  // The browser build's library has no floating-point to_chars.
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", precision, v);
+  if (n > 0) out.append(buf, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buf - 1));
+#endif
 }
 
 void AppendNumber(std::string& out, double v) {
