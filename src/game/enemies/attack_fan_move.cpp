@@ -15,10 +15,6 @@ void AttackFanMove::Update() {
   if (family.rule == FanVelocityRule::SetEveryFrame && *body_) (*body_)->SetVelocity(Velocity());
 }
 
-void AttackFanMove::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 namespace {
 template <AttackFanKind K, int... N>
 AttackFanMove& AddOf(engine::GameObject& o, int member, std::integer_sequence<int, N...>) {

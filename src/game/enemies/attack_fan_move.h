@@ -7,6 +7,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,7 @@ inline constexpr std::array<AttackFanFamily, 3> kAttackFanFamilies{{
 // the outer members at 45 degrees from the vertical and the middle one straight down.
 inline constexpr std::array<engine::Vec2, 5> kAttackFanVelocities{{{20, -20}, {10, -20}, {0, -20}, {-10, -20}, {-20, -20}}};
 
-class AttackFanMove : public engine::Behaviour {
+class AttackFanMove : public LeavesAtBottomEdge {
  public:
   AttackFanMove(const AttackFanFamily& family, int member, engine::Rigidbody** body)
       : family(family), member(member), body_(body) {}
@@ -46,8 +47,6 @@ class AttackFanMove : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 
  private:
   engine::Rigidbody** body_;  // the family's own field for the object's physics body

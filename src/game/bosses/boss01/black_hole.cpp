@@ -19,10 +19,6 @@ void BlackHoleMove::Update() {
   if (body) body->SetVelocity(row.velocity);
 }
 
-void BlackHoleMove::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template BlackHoleFanTemplate(int number) {
   return {"blackHole0" + std::to_string(number), [number](engine::GameObject& o) {
             BuildBlackHoleBody(o);

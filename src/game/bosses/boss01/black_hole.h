@@ -11,6 +11,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
 struct BlackHoleRow {
   engine::Vec2 spawnOffset;  // from the boss
@@ -25,7 +26,7 @@ inline constexpr std::array<BlackHoleRow, 5> kBlackHoles{{
     {{0, 0}, {-10, -15}},
 }};
 
-class BlackHoleMove : public engine::Behaviour {
+class BlackHoleMove : public LeavesAtBottomEdge {
  public:
   explicit BlackHoleMove(int number) : row(kBlackHoles.at(static_cast<std::size_t>(number - 1))) {}
 
@@ -34,8 +35,6 @@ class BlackHoleMove : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 template <int N>

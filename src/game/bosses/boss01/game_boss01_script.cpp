@@ -121,7 +121,6 @@ engine::Shape Eye() {
   return s;
 }
 
-
 }  // namespace
 
 engine::Template GameBoss01Template() {

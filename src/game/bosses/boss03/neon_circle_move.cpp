@@ -36,10 +36,6 @@ void NeonCircleMove::Update() {
     engine().Destroy(gameObject());
 }
 
-void NeonCircleMove::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template NeonCircleTemplate(int number) {
   return {"neonCircle" + std::string(number < 10 ? "0" : "") + std::to_string(number), [number](engine::GameObject& o) {
             o.tag = std::string(tags::kNeonProjectile);

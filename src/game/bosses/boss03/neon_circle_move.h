@@ -13,11 +13,12 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
 // Member N's target point, by object name.
 inline constexpr std::array<std::string_view, 16> kNeonCirclePoints = names::kPoints;
 
-class NeonCircleMove : public engine::Behaviour {
+class NeonCircleMove : public LeavesAtBottomEdge {
  public:
   // Far enough outside the field that no piece can come back into view.
   static constexpr float kGoneMargin = 4;
@@ -30,8 +31,6 @@ class NeonCircleMove : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 template <int N>

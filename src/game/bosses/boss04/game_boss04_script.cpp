@@ -148,7 +148,6 @@ engine::Shape Core() {
   return s;
 }
 
-
 }  // namespace
 
 engine::Template GameBoss04Template() {

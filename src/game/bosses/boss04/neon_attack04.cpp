@@ -65,10 +65,6 @@ void NeonAttack04Move::Update() {
     Dart(ship->Position().XY());
 }
 
-void NeonAttack04Move::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template NeonAttack04Template(int number) {
   return {number == 1 ? "neonArrowLeft" : "neonArrowRight", [number](engine::GameObject& o) {
             o.tag = std::string(tags::kNeonProjectile);

@@ -15,6 +15,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
 struct NeonAttack04Step {
   std::string_view waypoint;  // object name
@@ -41,7 +42,7 @@ inline constexpr std::array<NeonAttack04Route, 2> kNeonAttack04Routes{{
       {names::kGameBoss04NeonAttackPos07, 0}}},
 }};
 
-class NeonAttack04Move : public engine::Behaviour {
+class NeonAttack04Move : public LeavesAtBottomEdge {
  public:
   using Object = engine::Handle<engine::GameObject>;
   explicit NeonAttack04Move(int number) : route(kNeonAttack04Routes.at(static_cast<std::size_t>(number - 1))) {}
@@ -67,8 +68,6 @@ class NeonAttack04Move : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 
  private:
   void RunLeg();

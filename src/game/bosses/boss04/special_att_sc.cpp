@@ -24,10 +24,6 @@ void SpecialAttMove::Update() {
   if (body) body->SetVelocity(row.velocity);
 }
 
-void SpecialAttMove::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template SpecialAttTemplate(int number) {
   return {"SpBoss040" + std::to_string(number), [number](engine::GameObject& o) {
             // A spinning blade reads as the shurikens do, and is as lethal.

@@ -11,6 +11,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
 struct SpecialAttRow {
   float turnDegrees;      // per frame, about the axis facing the viewer
@@ -27,7 +28,7 @@ inline constexpr std::array<SpecialAttRow, 7> kSpecialAtts{{
     {-10, {-12, -10}},
 }};
 
-class SpecialAttMove : public engine::Behaviour {
+class SpecialAttMove : public LeavesAtBottomEdge {
  public:
   explicit SpecialAttMove(int number) : row(kSpecialAtts.at(static_cast<std::size_t>(number - 1))) {}
 
@@ -36,8 +37,6 @@ class SpecialAttMove : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 template <int N>

@@ -34,10 +34,6 @@ void NeonAttack05Sc::FixedUpdate() {
   }
 }
 
-void NeonAttack05Sc::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template NeonLines05Template() {
   return {"neonLines", [](engine::GameObject& o) {
             // Its own collider carries it along its velocity and meets the bottom edge; the lines'

@@ -8,8 +8,9 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
-class NeonAttack05Sc : public engine::Behaviour {
+class NeonAttack05Sc : public LeavesAtBottomEdge {
  public:
   static constexpr engine::Vec2 kVelocity{0, -15};
   static constexpr float kSwingStep = 3;
@@ -22,8 +23,6 @@ class NeonAttack05Sc : public engine::Behaviour {
 
   void Start() override;
   void FixedUpdate() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 // neonLines: the three lines, each a lethal neon bar.

@@ -27,10 +27,6 @@ void Spike05Sc::Update() {
   if (DefeatedOrGone(GameBoss05Script::instance)) engine().Destroy(gameObject());
 }
 
-void Spike05Sc::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag == tags::kBottomEnemyTeleportUp) engine().Destroy(gameObject());
-}
-
 engine::Template Spike05Template() {
   return {"spike", [](engine::GameObject& o) {
             o.tag = std::string(tags::kBoss05Spike);

@@ -8,8 +8,9 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/state/tags.h"
+#include "game/enemies/leaves_at_bottom_edge.h"
 
-class Spike05Sc : public engine::Behaviour {
+class Spike05Sc : public LeavesAtBottomEdge {
  public:
   static constexpr float kSpeed = 10;
 
@@ -19,8 +20,6 @@ class Spike05Sc : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void ListTriggerTags(engine::TriggerTags& out) const override { out.Add(tags::kBottomEnemyTeleportUp); }
 };
 
 // spike: a red thorn pointing up at 0°, lethal to the ship; shots pass through it.
