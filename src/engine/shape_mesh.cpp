@@ -8,13 +8,19 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float kPixelsPerSegment = 5.0f;
+// How far a rim chord may fall inside the true curve, in output pixels: below a third of a
+// pixel the edge looks the same, and each segment saved is three to five triangles less for
+// the rasterizer (a glowing bubble is a fan, an outline band and a halo band).
+constexpr float kChordErrorPx = 0.3f;
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // Enough rim segments that a curve of `radiusPx` output pixels looks round.
-int SegmentsFor(float radiusPx, int minimum = 12) {
-  const int n = static_cast<int>(std::ceil(2.0f * kPi * radiusPx / kPixelsPerSegment));
+int SegmentsFor(float radiusPx, int minimum = 8) {
+  if (!(radiusPx > kChordErrorPx)) return minimum;
+  // A chord over the angle a falls r (1 - cos(a / 2)) inside the circle.
+  const float step = 2.0f * std::acos(1.0f - kChordErrorPx / radiusPx);
+  const int n = static_cast<int>(std::ceil(2.0f * kPi / step));
   return std::clamp(n, minimum, 160);
 }
 
@@ -162,6 +168,16 @@ Mesh ClipRightOf(const Mesh& in, float limit) {
 }
 
 }  // namespace
+
+Mesh::Bounds Mesh::VertexBounds() const {
+  if (vertices.empty()) return {};
+  Bounds b{vertices[0].position, vertices[0].position};
+  for (const MeshVertex& v : vertices) {
+    b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
+    b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
+  }
+  return b;
+}
 
 float Affine2::Scale() const {
   return 0.5f * (std::sqrt(xx * xx + yx * yx) + std::sqrt(xy * xy + yy * yy));

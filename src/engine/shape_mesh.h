@@ -20,6 +20,11 @@ struct Mesh {
     vertices.clear();
     indices.clear();
   }
+  // The smallest and largest vertex coordinates; zeros for an empty mesh.
+  struct Bounds {
+    Vec2 min, max;
+  };
+  Bounds VertexBounds() const;
 };
 
 // Maps shape space (centre origin, y up, in the units of the shape's size) to output pixels:

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,7 +85,26 @@ TEST(ShapeMesh, RoundedBoxLosesOnlyItsCorners) {
   Shape s = Shape::Of(ShapeKind::RoundedBox);
   s.cornerRadius = 0.25f;  // of the smaller side: 25 px on a 200 x 100 px box
   const float r = 25;
-  EXPECT_NEAR(MeshArea(Build(s, {2, 1})), 200 * 100 - (4 - kPi) * r * r, 30.0f);
+  // The arcs' chords may fall a third of a pixel inside the curve: about 30 px in all, where
+  // square or missing corners would be off by hundreds.
+  EXPECT_NEAR(MeshArea(Build(s, {2, 1})), 200 * 100 - (4 - kPi) * r * r, 50.0f);
+}
+
+// A circle's chords fall at most a third of a pixel inside it, whatever its size, and not far
+// less: every segment more is triangles for the rasterizer to set up.
+TEST(ShapeMesh, CircleChordsStayWithinAThirdOfAPixel) {
+  for (const float radiusPx : {4.0f, 25.0f, 60.0f, 150.0f}) {
+    SCOPED_TRACE(radiusPx);
+    const std::vector<Vec2> rim = engine::ShapeOutline(Shape::Of(ShapeKind::Circle), {2, 2}, radiusPx);
+    ASSERT_GE(rim.size(), 8u);
+    float deepest = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+      const Vec2 mid = (rim[i] + rim[(i + 1) % rim.size()]) * 0.5f;
+      deepest = std::max(deepest, radiusPx * (1.0f - mid.Length()));
+    }
+    EXPECT_LE(deepest, 0.31f);
+    EXPECT_GE(deepest, 0.15f) << rim.size() << " segments";
+  }
 }
 
 TEST(ShapeMesh, RingLeavesItsMiddleOpen) {

@@ -30,8 +30,9 @@ void Put(std::string& key, Vec2 v) {
   Put(key, v.y);
 }
 
-void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fillAmount, Vec2 ppu, float segments) {
-  key.clear();
+}  // namespace
+
+void AppendShapeKey(std::string& key, const Shape& s, Vec2 size) {
   Put(key, static_cast<int>(s.kind));
   Put(key, s.fill);
   Put(key, s.sides);
@@ -46,11 +47,18 @@ void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fil
   Put(key, s.centerColor);
   Put(key, s.highlight);
   Put(key, size);
+  for (const Vec2& p : s.points) Put(key, p);
+}
+
+namespace {
+
+void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fillAmount, Vec2 ppu, float segments) {
+  key.clear();
+  AppendShapeKey(key, s, size);
   Put(key, tint);
   Put(key, fillAmount);
   Put(key, ppu);
   Put(key, segments);
-  for (const Vec2& p : s.points) Put(key, p);
 }
 
 }  // namespace
@@ -93,13 +101,8 @@ SdlShapeCache::Picture SdlShapeCache::Make(const Shape& shape, Vec2 size, Color 
   mesh_.Clear();
   AppendShape(mesh_, shape, size, tint, upright, fillAmount, all);
   if (mesh_.vertices.empty()) return {};
-  float minX = mesh_.vertices[0].position.x, maxX = minX, minY = mesh_.vertices[0].position.y, maxY = minY;
-  for (const MeshVertex& v : mesh_.vertices) {
-    minX = std::min(minX, v.position.x);
-    maxX = std::max(maxX, v.position.x);
-    minY = std::min(minY, v.position.y);
-    maxY = std::max(maxY, v.position.y);
-  }
+  const Mesh::Bounds bounds = mesh_.VertexBounds();
+  const float minX = bounds.min.x, minY = bounds.min.y, maxX = bounds.max.x, maxY = bounds.max.y;
   // An opaque box fills its picture, which is then copied without blending (the backdrop is
   // the size of the screen). Anything else gets a clear pixel of margin on every side, so no
   // edge is cut.

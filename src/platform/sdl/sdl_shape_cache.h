@@ -17,6 +17,9 @@ namespace engine {
 // Sends a mesh's triangles with the renderer's current draw blend mode.
 void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch);
 
+// Appends the bytes of everything that makes `shape` at `size` look as it does, for cache keys.
+void AppendShapeKey(std::string& key, const Shape& shape, Vec2 size);
+
 class SdlShapeCache {
  public:
   explicit SdlShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
