@@ -36,10 +36,12 @@ Vec2 ScaleOf(const GameObject& o) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {
-  // A GPU (or a GL driver drawing in software) takes the whole mesh in one batch, cheaper than
-  // a texture switch per shape; pictures are for SDL's own software renderer.
+  // SDL's own software renderer draws shapes from a cache of pictures, one texture each. A GPU
+  // (or a GL driver drawing in software) takes the frame in one batch from the sprite atlas,
+  // and the whole mesh if it cannot hold one.
   SDL_RendererInfo info{};
   pictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!pictures_) atlas_ = SdlSpriteAtlas::Create(renderer);
 }
 
 Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
@@ -57,6 +59,16 @@ Affine2 SdlRenderer::CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale) {
 }
 
 void SdlRenderer::Flush(bool opaque) {
+  if (!batchIndices_.empty()) {
+    // An opaque run holds only plain triangles: sampling the white block for each of their
+    // pixels (the backdrop covers the screen) would be wasted.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, opaque ? nullptr : atlas_->texture(), batch_.data(), static_cast<int>(batch_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batch_.clear();
+    batchIndices_.clear();
+  }
   if (mesh_.indices.empty()) return;
   // An opaque triangle written as it is looks the same as one blended, and SDL's software
   // renderer blends each through a scratch surface of its own.
@@ -70,20 +82,110 @@ void SdlRenderer::Draw(const Engine& engine) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   outputScale_ = sx > 0 ? sx : 1;
+  CollectSprites(engine);
+  const std::vector<Widget*> widgets = UiSystem::WidgetsInDrawOrder(engine);
+  if (atlas_) {
+    // New pictures go into the atlas before the frame starts: a change of render target in
+    // the middle makes a GL driver drawing in software finish all it has queued first.
+    preparing_ = true;
+    DrawSprites(engine);
+    for (const Widget* w : widgets) DrawWidget(engine, *w);
+    preparing_ = false;
+    atlas_->FinishDrawing();
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
   SDL_RenderClear(renderer_);
   DrawSprites(engine);
-  for (const Widget* w : UiSystem::WidgetsInDrawOrder(engine)) DrawWidget(engine, *w);
-  Flush(pictures_);
+  for (const Widget* w : widgets) DrawWidget(engine, *w);
+  Flush(queuedOpaque_);
   text_.EndFrame();
   shapes_.EndFrame();
+  if (atlas_) atlas_->EndFrame();
+}
+
+void SdlRenderer::QueueMesh(const Mesh& mesh) {
+  const bool opaque = std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                  [](const MeshVertex& v) { return v.color.a == 255; });
+  // Opaque runs go without blending (no read of the pixels beneath: the backdrop alone covers
+  // the screen).
+  if (opaque != queuedOpaque_) {
+    Flush(queuedOpaque_);
+    queuedOpaque_ = opaque;
+  }
+  const int base = static_cast<int>(batch_.size());
+  const SDL_FPoint white = atlas_->WhiteUv();
+  for (const MeshVertex& v : mesh.vertices)
+    batch_.push_back({{v.position.x, v.position.y}, SdlSpriteAtlas::Premultiplied(v.color), white});
+  for (int i : mesh.indices) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical) {
+  if (queuedOpaque_) {
+    Flush(true);
+    queuedOpaque_ = false;
+  }
+  // Region texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
+  const float side = static_cast<float>(atlas_->side());
+  const SDL_Color colour = SdlSpriteAtlas::Premultiplied(tint);
+  const int base = static_cast<int>(batch_.size());
+  const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+  for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
+    const Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
+    batch_.push_back({{at.x, at.y}, colour, {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side}});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
 }
 
 void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
+  if (atlas_) {
+    const Vec2 ppu = SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
+                                                std::hypot(toLogical.xy, toLogical.yy) * outputScale_});
+    if (fillAmount > 0 && tint.a > 0 && SdlSpriteAtlas::WorthAPicture(shape, fillAmount) &&
+        SdlSpriteAtlas::Fits(shape, size, ppu)) {
+      std::optional<SdlSpriteAtlas::Region> r = atlas_->Find(shape, size, ppu);
+      if (preparing_) {
+        if (!r) atlas_->Make(shape, size, ppu);
+        return;
+      }
+      if (!r) {
+        // The queued pictures must be drawn before the atlas changes.
+        Flush(queuedOpaque_);
+        r = atlas_->Make(shape, size, ppu);
+        atlas_->FinishDrawing();
+      }
+      if (r) {
+        QueuePicture(*r, tint, toLogical);
+        return;
+      }
+    }
+    if (preparing_) return;
+    split_.Clear();
+    AppendShape(split_, shape, size, tint, toLogical, fillAmount);
+    if (!split_.indices.empty()) QueueMesh(split_);
+    return;
+  }
   const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-  if (!pictures_) return;
+  if (!pictures_) {
+    // Opaque runs go without blending (no read of the pixels beneath: the backdrop alone covers
+    // the screen); a change of mode sends what came before.
+    const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
+    const bool opaque = std::all_of(first, mesh_.vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
+    if (opaque == queuedOpaque_) return;
+    if (firstIndex > 0) {
+      split_.Clear();
+      split_.vertices.assign(first, mesh_.vertices.end());
+      split_.indices.assign(mesh_.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), mesh_.indices.end());
+      for (int& i : split_.indices) i -= static_cast<int>(firstVertex);
+      mesh_.vertices.resize(firstVertex);
+      mesh_.indices.resize(firstIndex);
+      Flush(queuedOpaque_);
+      std::swap(mesh_, split_);
+    }
+    queuedOpaque_ = opaque;
+    return;
+  }
   // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
   // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
   // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
@@ -134,7 +236,7 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
   SDL_RenderGeometry(renderer_, p.texture, quad, 4, indices, 6);
 }
 
-void SdlRenderer::DrawSprites(const Engine& engine) {
+void SdlRenderer::CollectSprites(const Engine& engine) {
   items_.clear();
   for (GameObject* o : engine.Objects()) {
     if (!o->ActiveInHierarchy()) continue;
@@ -145,6 +247,9 @@ void SdlRenderer::DrawSprites(const Engine& engine) {
     return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
                                                             : a.serial < b.serial;
   });
+}
+
+void SdlRenderer::DrawSprites(const Engine& engine) {
   for (const SpriteItem& it : items_) {
     const GameObject& o = it.sprite->gameObject();
     Vec2 scale = ScaleOf(o);
@@ -152,7 +257,7 @@ void SdlRenderer::DrawSprites(const Engine& engine) {
     DrawShape(it.sprite->shape, it.sprite->size, it.sprite->color,
               WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
   }
-  Flush(pictures_);
+  Flush(queuedOpaque_);
 }
 
 void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
@@ -204,14 +309,14 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize,
                            bool bold, int align, Color color) {
-  if (text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
+  if (preparing_ || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
   // its text, so it only breaks at newlines.
   const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
   const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
   if (!r.texture) return;
-  Flush(pictures_);
+  Flush(queuedOpaque_);
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;

@@ -4,11 +4,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/shape_mesh.h"
 #include "platform/sdl/sdl_shape_cache.h"
+#include "platform/sdl/sdl_sprite_atlas.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace engine {
@@ -35,14 +37,19 @@ class SdlRenderer {
   static Affine2 CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale);
 
  private:
+  // The enabled sprites of active objects, in drawing order.
+  void CollectSprites(const Engine& engine);
   void DrawSprites(const Engine& engine);
   void DrawWidget(const Engine& engine, const Widget& w);
-  // Every shape joins the mesh, except with SDL's software renderer, where only plain opaque
-  // boxes do and other shapes are drawn from the shape cache.
+  // With an atlas, shapes of more than a few triangles join the batch as pictures and the rest
+  // as meshes. With SDL's software renderer only plain opaque boxes join the mesh and other
+  // shapes are drawn from the shape cache. Otherwise every shape joins the mesh.
   void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
+  void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
+  void QueueMesh(const Mesh& mesh);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
                 int align, Color color);
-  // Sends the queued mesh, written as it is when it holds only opaque triangles.
+  // Sends the queued batch or mesh, written as it is when it holds only opaque triangles.
   void Flush(bool opaque);
 
   struct SpriteItem {
@@ -56,7 +63,14 @@ class SdlRenderer {
   bool pictures_ = false;  // SDL's software renderer: see DrawShape
   float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
+  bool queuedOpaque_ = true;  // every triangle queued is opaque
+  Mesh split_;                // scratch for one shape's triangles
   std::vector<SDL_Vertex> vertices_;
+  std::unique_ptr<SdlSpriteAtlas> atlas_;
+  bool preparing_ = false;  // a walk that only draws the missing pictures into the atlas
+  // The batch drawn from the atlas: colours premultiplied by their alpha.
+  std::vector<SDL_Vertex> batch_;
+  std::vector<int> batchIndices_;
   std::vector<SpriteItem> items_;
 };
 

@@ -9,31 +9,11 @@
 
 #include "engine/engine.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_test_support.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/process_statics.h"
 
-// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
-#if defined(__SANITIZE_ADDRESS__)
-#define BS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BS_ASAN 1
-#endif
-#endif
-#if BS_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
-
-// Xlib, which SDL loads and unloads at run time, keeps a few allocations for good; they are not
-// ours to report. (The dummy-driver tests check our own code for leaks.)
-struct XlibAllocationsIgnored {
-#if BS_ASAN
-  XlibAllocationsIgnored() { __lsan_disable(); }
-  ~XlibAllocationsIgnored() { __lsan_enable(); }
-#endif
-};
 
 // A real X11 window (Xvfb in the test command): the loading scene is drawn and saved.
 TEST(LoadingWindow, DrawsTheLoadingSceneInARealWindow) {
@@ -41,7 +21,7 @@ TEST(LoadingWindow, DrawsTheLoadingSceneInARealWindow) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ResetProcessStatics();
-  [[maybe_unused]] const XlibAllocationsIgnored xlib;
+  [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib;
   engine::Engine e;
   engine::SdlPlatformOptions window;
   window.windowWidth = 540;

@@ -99,41 +99,16 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
     float angle;
     int alpha;
   };
-  const int background[3] = {38, 18, 14};  // blue, green, red: the clear colour
   for (const Case& c : {Case{"upright", 0, 255}, Case{"turned", 30, 255}, Case{"faded", 0, 128}}) {
     SCOPED_TRACE(c.name);
     o.SetEuler({0, 0, c.angle});
     sprite.color = {255, 255, 255, static_cast<std::uint8_t>(c.alpha)};
     Draw();
     const SDL_Surface* shot = platform->Screenshot();
-    SDL_Renderer* r = platform->renderer();
     engine::Mesh mesh;
     engine::AppendShape(mesh, sprite.shape, sprite.size, {},
                         engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
-    SDL_SetRenderDrawColor(r, 14, 18, 38, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex> scratch;
-    engine::DrawMesh(r, mesh, scratch);
-    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, shot->w, shot->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, want->pixels, want->pitch), 0);
-    int drawn = 0, off = 0;
-    for (int y = 0; y < shot->h; ++y)
-      for (int x = 0; x < shot->w; ++x) {
-        const Uint32 got = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
-        const Uint32 opaque = static_cast<const Uint32*>(want->pixels)[y * (want->pitch / 4) + x];
-        int worst = 0;
-        bool covered = false;
-        for (int k = 0; k < 3; ++k) {
-          const int o8 = static_cast<int>((opaque >> (8 * k)) & 255);
-          covered = covered || o8 != background[k];
-          const int expected = (o8 * c.alpha + background[k] * (255 - c.alpha)) / 255;
-          worst = std::max(worst, std::abs(static_cast<int>((got >> (8 * k)) & 255) - expected));
-        }
-        if (covered) ++drawn;
-        if (worst > 24) ++off;
-      }
-    SDL_FreeSurface(want);
+    const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), shot, mesh, c.alpha);
     EXPECT_GT(drawn, 20000);
     // Only edge pixels may land differently: the picture sits on whole screen pixels.
     EXPECT_LT(off, drawn / 40) << off << " of " << drawn;

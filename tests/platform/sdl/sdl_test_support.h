@@ -6,15 +6,40 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/shape_mesh.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_shape_cache.h"
+
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define BS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BS_ASAN 1
+#endif
+#endif
+#if BS_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace sdltest {
+
+// Xlib, which SDL loads and unloads at run time, keeps a few allocations for good; they are not
+// ours to report. (The dummy-driver tests check our own code for leaks.)
+struct XlibAllocationsIgnored {
+#if BS_ASAN
+  XlibAllocationsIgnored() { __lsan_disable(); }
+  ~XlibAllocationsIgnored() { __lsan_enable(); }
+#endif
+};
 
 // Hides the desktop session while SDL runs on its dummy drivers: with DISPLAY set, SDL's D-Bus
 // connection starts an X11 bus lookup whose memory D-Bus never frees.
@@ -43,6 +68,45 @@ class NoDesktopSession {
   };
   Var vars_[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
 };
+
+// How a captured frame compares with `mesh` drawn opaque straight onto the game's clear colour
+// and faded to `alpha` over it: the pixels the mesh covers, and those more than 24 levels off.
+// Draws on `r` (the frame is already captured).
+struct MeshComparison {
+  int drawn = 0, off = 0;
+};
+inline MeshComparison CompareWithMesh(SDL_Renderer* r, const SDL_Surface* shot, const engine::Mesh& mesh, int alpha) {
+  SDL_SetRenderDrawColor(r, 14, 18, 38, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Vertex> scratch;
+  engine::DrawMesh(r, mesh, scratch);
+  SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, shot->w, shot->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  MeshComparison result;
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, want->pixels, want->pitch) != 0) {
+    ADD_FAILURE() << SDL_GetError();
+    SDL_FreeSurface(want);
+    return result;
+  }
+  const int background[3] = {38, 18, 14};  // blue, green, red: the clear colour
+  for (int y = 0; y < shot->h; ++y)
+    for (int x = 0; x < shot->w; ++x) {
+      const Uint32 got = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+      const Uint32 opaque = static_cast<const Uint32*>(want->pixels)[y * (want->pitch / 4) + x];
+      int worst = 0;
+      bool covered = false;
+      for (int k = 0; k < 3; ++k) {
+        const int o8 = static_cast<int>((opaque >> (8 * k)) & 255);
+        covered = covered || o8 != background[k];
+        const int expected = (o8 * alpha + background[k] * (255 - alpha)) / 255;
+        worst = std::max(worst, std::abs(static_cast<int>((got >> (8 * k)) & 255) - expected));
+      }
+      if (covered) ++result.drawn;
+      if (worst > 24) ++result.off;
+    }
+  SDL_FreeSurface(want);
+  return result;
+}
 
 class DummyWindowTest : public ::testing::Test {
  protected:
