@@ -84,6 +84,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
       SDL_FreeSurface(icon);
     }
   }
+#ifndef __EMSCRIPTEN__
+  // SDL's software renderer (when asked for, or when there is no GL) shows each frame through a
+  // GL texture by default; where GL itself draws in software (Mesa under Xvfb) that costs more
+  // than the whole frame, against a plain copy to the X server. A setting of the user's wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+#endif
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!p->renderer_) {
