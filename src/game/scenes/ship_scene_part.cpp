@@ -51,10 +51,17 @@ GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship,
   return o;
 }
 
+// A see-through black over the whole screen, square to its corners, that takes every press.
+void AddScreenDim(GameObject& root, std::uint8_t alpha, int layer) {
+  engine::Image& dim = engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, alpha}, layer);
+  dim.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  dim.blocksPresses = true;
+}
+
 GameObject& BuildLoseScreen(engine::Engine& e) {
   GameObject& root = e.CreateObject("YouLoseScene");
   // Like the offer, the lose screen keeps the battle's buttons (pause) from being pressed under it.
-  engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, 150}, kLoseLayer).blocksPresses = true;
+  AddScreenDim(root, 150, kLoseLayer);
   // Room below the menu button for the retry button.
   engine::AddImageObject(root, "Panel", {0, 40}, {860, 800}, {40, 30, 70, 235}, kLoseLayer + 1);
   engine::AddLabelObject(root, "Title", "Game Over", {0, 300}, 110, kLoseLayer + 2, {255, 120, 120, 255}, true);
@@ -74,7 +81,7 @@ GameObject& BuildLoseScreen(engine::Engine& e) {
 GameObject& BuildStayAliveOffer(engine::Engine& e) {
   GameObject& root = e.CreateObject("StayAliveText");
   // Nothing beneath the offer (the pause button, the skills) takes a press while it is up.
-  engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, 140}, kOfferLayer).blocksPresses = true;
+  AddScreenDim(root, 140, kOfferLayer);
   engine::AddImageObject(root, "Panel", {0, 80}, {880, 700}, {25, 45, 90, 240}, kOfferLayer + 1);
   engine::AddLabelObject(root, "Title", "Second life?", {0, 330}, 96, kOfferLayer + 2, {140, 230, 255, 255}, true);
   engine::Label& countdown =
