@@ -144,12 +144,14 @@ bool Engine::AnyWithTag(std::string_view tag) const {
   return false;
 }
 
-bool Engine::AnyWithTagIn(std::span<const std::string_view> tags) const {
-  for (const auto& o : objects_) {
-    if (o->destroyed_) continue;
-    if (std::find(tags.begin(), tags.end(), o->tag) != tags.end() && o->ActiveInHierarchy()) return true;
-  }
-  return false;
+bool Engine::HasTagIn(const GameObject& o, std::span<const std::string_view> tags) {
+  return !o.destroyed_ && std::find(tags.begin(), tags.end(), o.tag) != tags.end() && o.ActiveInHierarchy();
+}
+
+GameObject* Engine::FirstWithTagIn(std::span<const std::string_view> tags) const {
+  for (const auto& o : objects_)
+    if (HasTagIn(*o, tags)) return o.get();
+  return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {

@@ -95,7 +95,13 @@ void LevelX::StartPractice(int bossIndex) {
 }
 
 bool LevelX::CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) const {
-  return !engine().AnyWithTagIn(arrayOfTags);
+  // The enemy found last time is asked first: a boss lives through its whole fight, and the
+  // walk over every object each frame was a twentieth of a boss frame.
+  if (const engine::GameObject* last = lastEnemyFound_.Get(); last && engine::Engine::HasTagIn(*last, arrayOfTags))
+    return false;
+  engine::GameObject* found = engine().FirstWithTagIn(arrayOfTags);
+  lastEnemyFound_ = found ? found->GetHandle() : Object{};
+  return found == nullptr;
 }
 
 void LevelX::Update() {

@@ -72,6 +72,7 @@ class LevelX : public engine::Behaviour {
 
   void AddHealthForGameBossAndEnemyBubbles();
   bool CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) const;
+  mutable Object lastEnemyFound_;
   void UpdateLeaderboardScore();
   engine::Sequence InstantiateRandomEnemiesAfter(int numberOfEnemiesToInstantiate, bool wave01, bool wave02,
                                                  bool wave03);
