@@ -228,12 +228,18 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
     SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
     return;
   }
-  const Vec2 c[4] = {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex quad[4];
-  for (int i = 0; i < 4; ++i) quad[i] = {{c[i].x, c[i].y}, {255, 255, 255, 255}, uv[i]};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, p.texture, quad, 4, indices, 6);
+  // Turned or mirrored: a rotated copy. (SDL's software renderer can crash on a textured
+  // triangle that is mirrored and reaches past the screen's edges.) Texel u runs along the
+  // shape's x, texel v against its y.
+  const Vec2 ax{toLogical.xx, toLogical.yx}, ay{toLogical.xy, toLogical.yy};
+  const float angle = std::atan2(ax.y, ax.x);
+  const Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
+  const bool flip = -(ay.x * vAfterTurn.x + ay.y * vAfterTurn.y) < 0;
+  const float dw = w * ax.Length() / p.pixelsPerUnit.x, dh = h * ay.Length() / p.pixelsPerUnit.y;
+  const Vec2 centre = corner(w * 0.5f, h * 0.5f);
+  const SDL_FRect dst{centre.x - dw * 0.5f, centre.y - dh * 0.5f, dw, dh};
+  SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle / kDegToRad, nullptr,
+                    flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::CollectSprites(const Engine& engine) {

@@ -115,6 +115,28 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
   }
 }
 
+// A mirrored or turned picture reaching past the screen's edges (boss 07's ring is larger than
+// the screen) is drawn where its mesh would be; SDL's textured triangles crashed on it.
+TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) {
+  engine::Sprite& sprite = AddSprite({0, 3.2f}, ShapeKind::Ring, {200, 120, 255, 255}, 0, {18, 18});
+  sprite.shape.glow = 0.1f;
+  sprite.shape.glowColor = {255, 240, 160, 110};
+  sprite.shape.thickness = 0.05f;
+  engine::GameObject& o = sprite.gameObject();
+  for (const float angle : {0.0f, 25.0f}) {
+    SCOPED_TRACE(angle);
+    sprite.flipX = angle == 0;
+    o.SetEuler({0, 0, angle});
+    Draw();
+    engine::Mesh mesh;
+    engine::AppendShape(mesh, sprite.shape, sprite.size, {},
+                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle, {sprite.flipX ? -1.0f : 1.0f, 1}));
+    const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), mesh, 255);
+    EXPECT_GT(drawn, 20000);
+    EXPECT_LT(off, drawn / 40) << off << " of " << drawn;
+  }
+}
+
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
 TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
   // 0.45 screen pixels per canvas unit: no round fraction.
