@@ -60,11 +60,10 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   // Whether any active object carries the tag; one whose destroy is pending counts until its frame ends.
   bool AnyWithTag(std::string_view tag) const;
-  // One walk over the objects for a whole list of tags: a wave's end is checked every frame.
-  bool AnyWithTagIn(std::span<const std::string_view> tags) const { return FirstWithTagIn(tags) != nullptr; }
-  // The first object AnyWithTagIn would find, or null.
+  // The first active object carrying any tag of the list, in one walk over the objects (a
+  // wave's end is checked every frame), or null.
   GameObject* FirstWithTagIn(std::span<const std::string_view> tags) const;
-  // Whether `o` is one AnyWithTagIn would find.
+  // Whether `o` is one FirstWithTagIn would find.
   static bool HasTagIn(const GameObject& o, std::span<const std::string_view> tags);
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> Objects() const;

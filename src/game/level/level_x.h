@@ -72,7 +72,7 @@ class LevelX : public engine::Behaviour {
 
   void AddHealthForGameBossAndEnemyBubbles();
   bool CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) const;
-  mutable Object lastEnemyFound_;
+  mutable Object lastEnemyFound_;  // asked first by CheckEnemiesTag
   void UpdateLeaderboardScore();
   engine::Sequence InstantiateRandomEnemiesAfter(int numberOfEnemiesToInstantiate, bool wave01, bool wave02,
                                                  bool wave03);

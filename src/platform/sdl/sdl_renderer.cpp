@@ -42,6 +42,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
   SDL_RendererInfo info{};
   pictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!pictures_) atlas_ = SdlSpriteAtlas::Create(renderer);
+  // The software renderer's mesh holds only opaque boxes; a plain mesh is blended.
+  queuedOpaque_ = pictures_;
 }
 
 Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
@@ -139,10 +141,11 @@ void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, cons
 
 void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
   if (atlas_) {
-    const Vec2 ppu = SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
-                                                std::hypot(toLogical.xy, toLogical.yy) * outputScale_});
-    if (fillAmount > 0 && tint.a > 0 && SdlSpriteAtlas::WorthAPicture(shape, fillAmount) &&
-        SdlSpriteAtlas::Fits(shape, size, ppu)) {
+    const Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
+                         ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
+                                                      std::hypot(toLogical.xy, toLogical.yy) * outputScale_})
+                         : Vec2{};
+    if (tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu)) {
       std::optional<SdlSpriteAtlas::Region> r = atlas_->Find(shape, size, ppu);
       if (preparing_) {
         if (!r) atlas_->Make(shape, size, ppu);
@@ -160,32 +163,14 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
       }
     }
     if (preparing_) return;
-    split_.Clear();
-    AppendShape(split_, shape, size, tint, toLogical, fillAmount);
-    if (!split_.indices.empty()) QueueMesh(split_);
+    shapeMesh_.Clear();
+    AppendShape(shapeMesh_, shape, size, tint, toLogical, fillAmount);
+    if (!shapeMesh_.indices.empty()) QueueMesh(shapeMesh_);
     return;
   }
   const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-  if (!pictures_) {
-    // Opaque runs go without blending (no read of the pixels beneath: the backdrop alone covers
-    // the screen); a change of mode sends what came before.
-    const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
-    const bool opaque = std::all_of(first, mesh_.vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
-    if (opaque == queuedOpaque_) return;
-    if (firstIndex > 0) {
-      split_.Clear();
-      split_.vertices.assign(first, mesh_.vertices.end());
-      split_.indices.assign(mesh_.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), mesh_.indices.end());
-      for (int& i : split_.indices) i -= static_cast<int>(firstVertex);
-      mesh_.vertices.resize(firstVertex);
-      mesh_.indices.resize(firstIndex);
-      Flush(queuedOpaque_);
-      std::swap(mesh_, split_);
-    }
-    queuedOpaque_ = opaque;
-    return;
-  }
+  if (!pictures_) return;
   // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
   // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
   // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.

@@ -64,7 +64,7 @@ class SdlRenderer {
   float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
   bool queuedOpaque_ = true;  // every triangle queued is opaque
-  Mesh split_;                // scratch for one shape's triangles
+  Mesh shapeMesh_;            // scratch for one shape's triangles
   std::vector<SDL_Vertex> vertices_;
   std::unique_ptr<SdlSpriteAtlas> atlas_;
   bool preparing_ = false;  // a walk that only draws the missing pictures into the atlas

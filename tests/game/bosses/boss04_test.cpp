@@ -9,7 +9,7 @@
 #include "boss_test_support.h"
 #include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss04/neon_attack04.h"
-#include "game/bosses/boss04/special_att_sc.h"
+#include "game/bosses/boss04/fan_blade.h"
 #include "game/level/pause_button.h"
 
 namespace bosstest {

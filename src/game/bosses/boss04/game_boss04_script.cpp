@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss04/boss_shield.h"
 #include "game/bosses/boss04/neon_attack04.h"
-#include "game/bosses/boss04/special_att_sc.h"
+#include "game/bosses/boss04/fan_blade.h"
 #include "game/bosses/boss_effects.h"
 #include "game/level/health_bar.h"
 #include "game/level/pause_button.h"

@@ -1,4 +1,4 @@
-#include "game/bosses/boss04/special_att_sc.h"
+#include "game/bosses/boss04/fan_blade.h"
 
 #include <string>
 

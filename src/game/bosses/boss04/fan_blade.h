@@ -10,8 +10,8 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
-#include "game/state/tags.h"
 #include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/state/tags.h"
 
 struct SpecialAttRow {
   float turnDegrees;      // per frame, about the axis facing the viewer
