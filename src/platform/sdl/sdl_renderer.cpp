@@ -32,6 +32,24 @@ Vec2 ScaleOf(const GameObject& o) {
   return {s.x * Foreshortening(e.y), s.y * Foreshortening(e.x)};
 }
 
+// A round shape turned, or a shape mirrored into itself, looks the same drawn upright: SDL's
+// software renderer makes a scratch surface the size of the picture for each turned or mirrored
+// copy, which costs many times the copy itself for a large picture.
+Affine2 UprightWhereAlike(const Shape& shape, float fillAmount, const Affine2& m) {
+  if (shape.highlight > 0 || fillAmount < 1) return m;
+  const ShapeKind k = shape.kind;
+  const bool round = k == ShapeKind::Circle || k == ShapeKind::Ring;
+  const bool mirrorsIntoItself =
+      round || k == ShapeKind::Box || k == ShapeKind::RoundedBox || k == ShapeKind::Capsule;
+  if (mirrorsIntoItself && m.xy == 0 && m.yx == 0) return {std::abs(m.xx), 0, 0, -std::abs(m.yy), m.tx, m.ty};
+  if (!round) return m;
+  // A circle stays one only under the same scale along two square axes.
+  const float lx = std::hypot(m.xx, m.yx), ly = std::hypot(m.xy, m.yy);
+  const float tolerance = 1e-4f * std::max(lx, ly);
+  if (std::abs(lx - ly) > tolerance || std::abs(m.xx * m.xy + m.yx * m.yy) > tolerance * std::max(lx, ly)) return m;
+  return {lx, 0, 0, -ly, m.tx, m.ty};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
@@ -140,6 +158,10 @@ void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, cons
 }
 
 void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
+  if (pictures_) {
+    DrawShapeAsPicture(shape, size, tint, UprightWhereAlike(shape, fillAmount, toLogical), fillAmount);
+    return;
+  }
   if (atlas_) {
     const Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
                          ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
@@ -168,19 +190,27 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
     if (!shapeMesh_.indices.empty()) QueueMesh(shapeMesh_);
     return;
   }
-  const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-  if (!pictures_) return;
+}
+
+void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical,
+                                     float fillAmount) {
   // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
   // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
   // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
-  const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
-  if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
-      first->color.a == 255 &&
-      std::all_of(first, mesh_.vertices.end(), [c = first->color](const MeshVertex& v) { return v.color == c; }))
-    return;
-  mesh_.vertices.resize(firstVertex);
-  mesh_.indices.resize(firstIndex);
+  const bool maybePlain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
+                          shape.highlight <= 0 && !shape.radialGradient;
+  if (maybePlain) {
+    const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
+    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
+    const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
+    if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
+        first->color.a == 255 &&
+        std::all_of(first, mesh_.vertices.end(), [c = first->color](const MeshVertex& v) { return v.color == c; }))
+      return;
+    mesh_.vertices.resize(firstVertex);
+    mesh_.indices.resize(firstIndex);
+  }
   Flush(true);
   // Scales are rounded to 1/4096 of a pixel per unit, so a turning sprite's rounding noise does
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
@@ -190,27 +220,33 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
                  quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
   const Color solid{tint.r, tint.g, tint.b, 255};
-  const SdlShapeCache::Picture p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
-  if (!p.texture) {
+  const SdlShapeCache::Picture* p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
+  if (!p) {
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
     Flush(false);
     return;
   }
-  SDL_SetTextureAlphaMod(p.texture, tint.a);
-  SDL_SetTextureBlendMode(p.texture, p.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(p->texture, tint.a);
+  SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // Texture pixel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const auto corner = [&](float u, float v) {
-    return toLogical.Apply({(u - p.origin.x) / p.pixelsPerUnit.x, (p.origin.y - v) / p.pixelsPerUnit.y});
+    return toLogical.Apply({(u - p->origin.x) / p->pixelsPerUnit.x, (p->origin.y - v) / p->pixelsPerUnit.y});
   };
-  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  const float w = static_cast<float>(p->width), h = static_cast<float>(p->height);
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
     // Upright: a plain copy, one texture pixel to one output pixel, placed on whole output
-    // pixels (a quarter pixel in, so the renderer's rounding down cannot slip a pixel).
+    // pixels. The renderer rounds down; a quarter pixel more keeps every place and size.
     const Vec2 at = corner(0, 0);
     const float x = (std::round(at.x * outputScale_) + 0.25f) / outputScale_;
     const float y = (std::round(at.y * outputScale_) + 0.25f) / outputScale_;
-    const SDL_FRect dst{x, y, w / outputScale_, h / outputScale_};
-    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+    const auto copy = [&](const SDL_Rect& r) {
+      const SDL_FRect dst{x + static_cast<float>(r.x) / outputScale_, y + static_cast<float>(r.y) / outputScale_,
+                          (static_cast<float>(r.w) + 0.25f) / outputScale_,
+                          (static_cast<float>(r.h) + 0.25f) / outputScale_};
+      SDL_RenderCopyF(renderer_, p->texture, &r, &dst);
+    };
+    if (p->pieces.empty()) copy({0, 0, p->width, p->height});
+    for (const SDL_Rect& piece : p->pieces) copy(piece);
     return;
   }
   // Turned or mirrored: a rotated copy. (SDL's software renderer can crash on a textured
@@ -220,10 +256,10 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
   const float angle = std::atan2(ax.y, ax.x);
   const Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
   const bool flip = -(ay.x * vAfterTurn.x + ay.y * vAfterTurn.y) < 0;
-  const float dw = w * ax.Length() / p.pixelsPerUnit.x, dh = h * ay.Length() / p.pixelsPerUnit.y;
+  const float dw = w * ax.Length() / p->pixelsPerUnit.x, dh = h * ay.Length() / p->pixelsPerUnit.y;
   const Vec2 centre = corner(w * 0.5f, h * 0.5f);
   const SDL_FRect dst{centre.x - dw * 0.5f, centre.y - dh * 0.5f, dw, dh};
-  SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle / kDegToRad, nullptr,
+  SDL_RenderCopyExF(renderer_, p->texture, nullptr, &dst, angle / kDegToRad, nullptr,
                     flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

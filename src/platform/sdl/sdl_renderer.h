@@ -45,6 +45,8 @@ class SdlRenderer {
   // as meshes. With SDL's software renderer only plain opaque boxes join the mesh and other
   // shapes are drawn from the shape cache. Otherwise every shape joins the mesh.
   void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
+  // SDL's software renderer: plain boxes in the mesh, the rest from the picture cache.
+  void DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount);
   void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
   void QueueMesh(const Mesh& mesh);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,

@@ -12,6 +12,11 @@ constexpr std::uint64_t kKeepFrames = 90;
 constexpr int kMaxSide = 4096;
 // About 64 MB of pictures; past that new shapes are drawn as meshes.
 constexpr std::uint64_t kMaxPixels = 16u << 20;
+// Pictures at least this many tiles wide and high are copied in pieces, leaving out clear tiles:
+// SDL's software renderer blends every pixel it copies, even a clear one, and slowest of all
+// for a faded picture.
+constexpr int kTile = 32;
+constexpr int kTilesForPieces = 6;
 
 template <typename T>
 void Put(std::string& key, const T& value) {
@@ -73,24 +78,66 @@ void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>&
                      static_cast<int>(mesh.indices.size()));
 }
 
+SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  // An opaque picture in the screen's own format is copied row by row, with no conversion of
+  // each pixel (the backdrop covers the screen).
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  if (SDL_BYTESPERPIXEL(screen) == 4 && !SDL_ISPIXELFORMAT_ALPHA(screen) && !SDL_ISPIXELFORMAT_FOURCC(screen))
+    opaqueFormat_ = screen;
+}
+
 SdlShapeCache::~SdlShapeCache() {
   for (auto& [key, e] : cache_) SDL_DestroyTexture(e.picture.texture);
 }
 
-SdlShapeCache::Picture SdlShapeCache::Get(const Shape& shape, Vec2 size, Color tint, float fillAmount,
-                                          Vec2 pixelsPerUnit, float segmentScale) {
+const SdlShapeCache::Picture* SdlShapeCache::Get(const Shape& shape, Vec2 size, Color tint, float fillAmount,
+                                                 Vec2 pixelsPerUnit, float segmentScale) {
   BuildKey(key_, shape, size, tint, fillAmount, pixelsPerUnit, segmentScale);
   if (auto it = cache_.find(key_); it != cache_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.picture;
+    return &it->second.picture;
   }
   Entry e;
   e.picture = Make(shape, size, tint, fillAmount, pixelsPerUnit, segmentScale);
   e.lastUsed = frame_;
-  if (!e.picture.texture) return {};
+  if (!e.picture.texture) return nullptr;
   pixels_ += static_cast<std::uint64_t>(e.picture.width) * static_cast<std::uint64_t>(e.picture.height);
-  cache_.emplace(key_, e);
-  return e.picture;
+  return &cache_.emplace(key_, std::move(e)).first->second.picture;
+}
+
+void SdlShapeCache::FindPieces(Picture& p) {
+  if (p.opaque || p.width < kTilesForPieces * kTile || p.height < kTilesForPieces * kTile) return;
+  readBack_.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), p.width * 4) != 0)
+    return;
+  const auto clear = [&](int tx, int ty) {
+    const int x1 = std::min(p.width, (tx + 1) * kTile), y1 = std::min(p.height, (ty + 1) * kTile);
+    for (int y = ty * kTile; y < y1; ++y)
+      for (int x = tx * kTile; x < x1; ++x)
+        if (readBack_[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)] >> 24)
+          return false;
+    return true;
+  };
+  const int columns = (p.width + kTile - 1) / kTile, rows = (p.height + kTile - 1) / kTile;
+  std::vector<SDL_Rect> pieces;
+  long long covered = 0;
+  for (int ty = 0; ty < rows; ++ty) {
+    const int y = ty * kTile, h = std::min(kTile, p.height - y);
+    for (int tx = 0; tx < columns;) {
+      if (clear(tx, ty)) {
+        ++tx;
+        continue;
+      }
+      const int from = tx;
+      while (tx < columns && !clear(tx, ty)) ++tx;
+      const int x = from * kTile, w = std::min(tx * kTile, p.width) - x;
+      pieces.push_back({x, y, w, h});
+      covered += static_cast<long long>(w) * h;
+    }
+  }
+  // Each piece is a copy of its own: only worth it when much is left out.
+  if (covered * 3 < static_cast<long long>(p.width) * p.height * 2) p.pieces = std::move(pieces);
 }
 
 SdlShapeCache::Picture SdlShapeCache::Make(const Shape& shape, Vec2 size, Color tint, float fillAmount,
@@ -123,7 +170,8 @@ SdlShapeCache::Picture SdlShapeCache::Make(const Shape& shape, Vec2 size, Color 
   }
   const std::uint64_t area = static_cast<std::uint64_t>(p.width) * static_cast<std::uint64_t>(p.height);
   if (p.width > kMaxSide || p.height > kMaxSide || pixels_ + area > kMaxPixels) return {};
-  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.width, p.height);
+  p.texture = SDL_CreateTexture(renderer_, opaqueBox ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                SDL_TEXTUREACCESS_TARGET, p.width, p.height);
   if (!p.texture) return {};
   SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, p.texture) != 0) {
@@ -147,6 +195,7 @@ SdlShapeCache::Picture SdlShapeCache::Make(const Shape& shape, Vec2 size, Color 
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     DrawMesh(renderer_, mesh_, vertices);
   }
+  FindPieces(p);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Drawn one texture pixel to one screen pixel; smoothing would only blur it.

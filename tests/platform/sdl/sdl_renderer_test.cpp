@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -116,25 +117,63 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
 }
 
 // A mirrored or turned picture reaching past the screen's edges (boss 07's ring is larger than
-// the screen) is drawn where its mesh would be; SDL's textured triangles crashed on it.
+// the screen) is drawn where its mesh would be; SDL's textured triangles crashed on it. A ring
+// looks the same mirrored or turned and is copied upright; a star is turned with SDL's copy.
 TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) {
   engine::Sprite& sprite = AddSprite({0, 3.2f}, ShapeKind::Ring, {200, 120, 255, 255}, 0, {18, 18});
   sprite.shape.glow = 0.1f;
   sprite.shape.glowColor = {255, 240, 160, 110};
   sprite.shape.thickness = 0.05f;
   engine::GameObject& o = sprite.gameObject();
-  for (const float angle : {0.0f, 25.0f}) {
-    SCOPED_TRACE(angle);
-    sprite.flipX = angle == 0;
-    o.SetEuler({0, 0, angle});
+  for (const ShapeKind kind : {ShapeKind::Ring, ShapeKind::Star})
+    for (const float angle : {0.0f, 25.0f}) {
+      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", angle " << angle);
+      sprite.shape.kind = kind;
+      sprite.flipX = angle == 0;
+      o.SetEuler({0, 0, angle});
+      Draw();
+      engine::Mesh mesh;
+      engine::AppendShape(mesh, sprite.shape, sprite.size, {},
+                          engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle,
+                                                              {sprite.flipX ? -1.0f : 1.0f, 1}));
+      const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), mesh, 255);
+      EXPECT_GT(drawn, 20000);
+      EXPECT_LT(off, drawn / 40) << off << " of " << drawn;
+    }
+}
+
+// A large picture that is mostly clear (boss 07's thin path ring) is copied as the pieces that
+// hold something: none of the ring may go missing at their seams, faded or not.
+TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
+  const engine::Vec2 centre{0.3f, -1.1f};
+  const Color fill{120, 255, 240, 255}, background{14, 18, 38, 255};
+  engine::Sprite& sprite = AddSprite(centre, ShapeKind::Ring, fill, 0, {10.5f, 10.5f});
+  sprite.shape.thickness = 0.04f;
+  for (const int alpha : {255, 158}) {
+    SCOPED_TRACE(alpha);
+    sprite.color = {255, 255, 255, static_cast<std::uint8_t>(alpha)};
     Draw();
-    engine::Mesh mesh;
-    engine::AppendShape(mesh, sprite.shape, sprite.size, {},
-                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle, {sprite.flipX ? -1.0f : 1.0f, 1}));
-    const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), mesh, 255);
-    EXPECT_GT(drawn, 20000);
-    EXPECT_LT(off, drawn / 40) << off << " of " << drawn;
+    const auto mix = [alpha](int f, int b) { return static_cast<std::uint8_t>((f * alpha + b * (255 - alpha)) / 255); };
+    const Color want{mix(fill.r, background.r), mix(fill.g, background.g), mix(fill.b, background.b), 255};
+    // Around the middle of the rim, more than one sample to a screen pixel: 96 logical pixels
+    // a unit, the rim 0.42 units wide.
+    const float radius = (5.25f - 0.21f) * 96;
+    int missing = 0;
+    for (int i = 0; i < 4000; ++i) {
+      const float a = static_cast<float>(i) * 2 * 3.14159265f / 4000;
+      const float x = 540 + centre.x * 96 + radius * std::cos(a), y = 960 - centre.y * 96 + radius * std::sin(a);
+      if (!Near(PixelAtLogical(x, y), want)) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
   }
+  // The pieces leave out most of the ring's box.
+  engine::SdlShapeCache cache(platform->renderer());
+  const engine::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
+  ASSERT_NE(p, nullptr);
+  ASSERT_FALSE(p->pieces.empty());
+  long long area = 0;
+  for (const SDL_Rect& r : p->pieces) area += static_cast<long long>(r.w) * r.h;
+  EXPECT_LT(area, static_cast<long long>(p->width) * p->height / 2);
 }
 
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
@@ -166,13 +205,13 @@ TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
   Shape glowing = Shape::Of(ShapeKind::Circle);
   glowing.glow = 0.2f;
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
-  const SDL_Texture* first = get(48).texture;
-  ASSERT_NE(first, nullptr);
+  ASSERT_NE(get(48), nullptr);
+  const SDL_Texture* first = get(48)->texture;
   for (int frame = 0; frame < 200; ++frame) {
-    EXPECT_EQ(get(48).texture, first);
+    EXPECT_EQ(get(48)->texture, first);
     cache.EndFrame();
   }
-  EXPECT_NE(get(50).texture, first);
+  EXPECT_NE(get(50)->texture, first);
   EXPECT_EQ(cache.Size(), 2u);
   for (int frame = 0; frame < 91; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.Size(), 0u);
