@@ -1,7 +1,7 @@
 // Frame cost of the heaviest battles, played in the real battle scene: the mean and the 99th
 // percentile of one frame's update, the live objects, the heap allocations per frame (split
 // into frames that spawn something and frames that do not), and beside each scene a bare
-// Box2D world stepping copies of the same bodies.
+// Box2D world stepping, frame by frame, copies of the same battle's bodies.
 //
 // Each scene is one entry of kScenes: the slot it is played on and how it is arranged once the
 // level has started.
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "counting_allocator.h"
@@ -177,6 +178,104 @@ class Battle {
   std::string dir_;
 };
 
+// The shape Box2D would be given for one enabled collider of `o`: a circle of `radius`, or a
+// box of half-extents `half`.
+struct BareShape {
+  bool circle = true;
+  b2Vec2 half{0, 0};
+  bool operator==(const BareShape&) const = default;
+};
+
+BareShape ShapeOf(const engine::GameObject& o, const engine::Collider& c) {
+  const engine::Vec3 s = o.LossyScale();
+  const float sx = std::abs(s.x), sy = std::abs(s.y);
+  if (c.shape == engine::ColliderShape::Circle) {
+    const float r = std::max(0.001f, c.size.x * std::max(sx, sy));
+    return {true, {r, r}};
+  }
+  return {false, {std::max(0.001f, c.size.x * 0.5f * sx), std::max(0.001f, c.size.y * 0.5f * sy)}};
+}
+
+b2Body* MakeBareBody(b2World& world, const BareShape& shape, b2Vec2 at, b2Vec2 velocity) {
+  b2BodyDef bd;
+  bd.type = b2_dynamicBody;
+  bd.position = at;
+  bd.gravityScale = 0;
+  bd.fixedRotation = true;
+  bd.allowSleep = false;
+  bd.linearVelocity = velocity;
+  b2Body* b = world.CreateBody(&bd);
+  b2FixtureDef fd;
+  fd.isSensor = true;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  if (shape.circle) {
+    circle.m_radius = shape.half.x;
+    fd.shape = &circle;
+  } else {
+    box.SetAsBox(shape.half.x, shape.half.y);
+    fd.shape = &box;
+  }
+  b->CreateFixture(&fd);
+  return b;
+}
+
+// Calls f(object, collider, rigidbody or null) for every enabled collider of an active object.
+template <class F>
+void ForEachLiveCollider(const engine::Engine& e, F&& f) {
+  for (engine::GameObject* o : e.Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    const engine::Rigidbody* rb = o->GetComponent<engine::Rigidbody>();
+    for (const engine::Collider* c : o->GetComponents<engine::Collider>())
+      if (c->isEnabled()) f(*o, *c, rb);
+  }
+}
+
+// A bare Box2D world kept in step with the battle: after each frame it holds one dynamic sensor
+// per enabled collider, put where the engine has it and moving at its rigidbody's velocity.
+class BareMirror {
+ public:
+  BareMirror() : world_(b2Vec2(0, 0)) { world_.SetAllowSleeping(false); }
+  void Follow(const engine::Engine& e) {
+    ++frame_;
+    ForEachLiveCollider(e, [&](const engine::GameObject& o, const engine::Collider& c, const engine::Rigidbody* rb) {
+      const engine::Vec2 p = o.Position().XY() + c.offset;
+      const b2Vec2 at(p.x, p.y), velocity = rb ? b2Vec2(rb->velocity.x, rb->velocity.y) : b2Vec2(0, 0);
+      const BareShape shape = ShapeOf(o, c);
+      Body& b = bodies_[&c];
+      if (b.body && !(b.shape == shape)) {
+        world_.DestroyBody(b.body);
+        b.body = nullptr;
+      }
+      if (!b.body) {
+        b.body = MakeBareBody(world_, shape, at, velocity);
+        b.shape = shape;
+      } else {
+        b.body->SetTransform(at, 0);
+        b.body->SetLinearVelocity(velocity);
+      }
+      b.seen = frame_;
+    });
+    std::erase_if(bodies_, [&](auto& kv) {
+      if (kv.second.seen == frame_) return false;
+      world_.DestroyBody(kv.second.body);
+      return true;
+    });
+  }
+  void Step() { world_.Step(0.02f, 1, 1); }
+  std::size_t Bodies() const { return bodies_.size(); }
+
+ private:
+  struct Body {
+    b2Body* body = nullptr;
+    BareShape shape;
+    std::uint64_t seen = 0;
+  };
+  b2World world_;
+  std::unordered_map<const engine::Collider*, Body> bodies_;
+  std::uint64_t frame_ = 0;
+};
+
 // How long one scene stays heavy is up to the shots; a fresh battle replaces a cleared one.
 constexpr int kFramesPerBattle = 300;
 
@@ -228,50 +327,49 @@ void BM_BattleFrame(benchmark::State& state, const Scene* scene, bool fire) {
   state.counters["crowd"] = battle->crowd;
 }
 
-// The bodies of the scene copied into a bare world: one dynamic sensor per enabled collider,
-// as the engine makes them, moving at their rigidbody's velocity.
+// The same battles played again, each frame untimed; after each, a bare Box2D world holding
+// copies of that frame's bodies is stepped once, timed: the mean and the 99th percentile of one
+// step over the same frames as the battle's own figures.
 void BM_BareBox2DStep(benchmark::State& state, const Scene* scene) {
-  Battle battle(*scene, true);
-  if (!battle.ready) {
+  std::unique_ptr<Battle> battle = std::make_unique<Battle>(*scene, true);
+  if (!battle->ready) {
     state.SkipWithError("the scene never filled");
     return;
   }
-  b2World world(b2Vec2(0, 0));
-  world.SetAllowSleeping(false);
-  int bodies = 0;
-  for (engine::GameObject* o : battle.engine.Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
-    const engine::Rigidbody* rb = o->GetComponent<engine::Rigidbody>();
-    const engine::Vec3 s = o->LossyScale();
-    const float sx = std::abs(s.x), sy = std::abs(s.y);
-    for (const engine::Collider* c : o->GetComponents<engine::Collider>()) {
-      if (!c->isEnabled()) continue;
-      b2BodyDef bd;
-      bd.type = b2_dynamicBody;
-      const engine::Vec2 p = o->Position().XY() + c->offset;
-      bd.position.Set(p.x, p.y);
-      bd.gravityScale = 0;
-      bd.fixedRotation = true;
-      bd.allowSleep = false;
-      if (rb) bd.linearVelocity.Set(rb->velocity.x, rb->velocity.y);
-      b2Body* b = world.CreateBody(&bd);
-      b2FixtureDef fd;
-      fd.isSensor = true;
-      b2CircleShape circle;
-      b2PolygonShape box;
-      if (c->shape == engine::ColliderShape::Circle) {
-        circle.m_radius = std::max(0.001f, c->size.x * std::max(sx, sy));
-        fd.shape = &circle;
-      } else {
-        box.SetAsBox(std::max(0.001f, c->size.x * 0.5f * sx), std::max(0.001f, c->size.y * 0.5f * sy));
-        fd.shape = &box;
-      }
-      b->CreateFixture(&fd);
-      ++bodies;
+  // A new world's first step makes every contact at once; the battle's first frame was untimed.
+  const auto follow = [&] {
+    auto m = std::make_unique<BareMirror>();
+    m->Follow(battle->engine);
+    m->Step();
+    return m;
+  };
+  std::unique_ptr<BareMirror> mirror = follow();
+  std::vector<float> steps;
+  steps.reserve(1 << 16);
+  double bodies = 0;
+  int framesThisBattle = 0;
+  for (auto _ : state) {
+    if (framesThisBattle == kFramesPerBattle || !battle->StillHeavy()) {
+      battle.reset();
+      battle = std::make_unique<Battle>(*scene, true);
+      mirror = follow();
+      framesThisBattle = 0;
     }
+    battle->engine.Frame(kFrame);
+    ++framesThisBattle;
+    mirror->Follow(battle->engine);
+    const auto start = std::chrono::steady_clock::now();
+    mirror->Step();
+    const auto end = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(seconds);
+    if (steps.size() < steps.capacity()) steps.push_back(static_cast<float>(seconds * 1e6));
+    bodies += static_cast<double>(mirror->Bodies());
   }
-  for (auto _ : state) world.Step(0.02f, 1, 1);
-  state.counters["bodies"] = bodies;
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["mean_us"] = engine::FrameStats::Mean(steps);
+  state.counters["p99_us"] = engine::FrameStats::P99(steps);
+  state.counters["bodies"] = frames > 0 ? bodies / frames : 0;
 }
 
 const bool kRegistered = [] {
@@ -282,7 +380,8 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((name + "/HoldFire").c_str(), BM_BattleFrame, &scene, false)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("BM_BareBox2DStep/") + scene.name).c_str(), BM_BareBox2DStep, &scene)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
   }
   return true;
 }();
