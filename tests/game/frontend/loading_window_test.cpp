@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -39,7 +40,11 @@ TEST(LoadingWindow, DrawsTheLoadingSceneInARealWindow) {
   ASSERT_EQ(e.ActiveScene(), "Scenes/Loading");
   const SDL_Surface* shot = platform->Screenshot();
   ASSERT_NE(shot, nullptr);
-  EXPECT_TRUE(platform->SaveScreenshot("loading_scene_window.bmp"));
+  // Saved away from the working folder, which may be the source tree.
+  const std::filesystem::path saved = std::filesystem::temp_directory_path() / "bs-loading-scene-window.bmp";
+  EXPECT_TRUE(platform->SaveScreenshot(saved.string()));
+  EXPECT_GT(std::filesystem::file_size(saved), 0u);
+  std::filesystem::remove(saved);
 
   std::set<Uint32> colours;
   int whiteInTitleBand = 0;
