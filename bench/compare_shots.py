@@ -40,7 +40,7 @@ def main():
     diff_rows = []
     for y in range(ha):
         ra, rb = a[y], b[y]
-        out = bytearray(wa * 4) if len(sys.argv) == 4 else None
+        out = bytearray(b'\0\0\0\xff' * wa) if len(sys.argv) == 4 else None
         if ra != rb:
             for x in range(wa):
                 i = 4 * x
@@ -56,7 +56,6 @@ def main():
                 if out is not None:
                     for c in range(3):
                         out[i + c] = min(255, 8 * abs(ra[i + c] - rb[i + c]))
-                    out[i + 3] = 255
         diff_rows.append(out)
     pixels = wa * ha
     print(f'{wa}x{ha}: {pixels} pixels, largest difference {worst}, mean difference {total / pixels:.3f} levels')

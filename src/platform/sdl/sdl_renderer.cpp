@@ -50,15 +50,51 @@ Affine2 UprightWhereAlike(const Shape& shape, float fillAmount, const Affine2& m
   return {lx, 0, 0, -ly, m.tx, m.ty};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* WindowSurface(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool Composable(SDL_Renderer* renderer) {
+  if (!IsSoftware(renderer)) return false;
+  const SDL_Surface* s = WindowSurface(renderer);
+  return s && SdlSurfaceCompositor::PictureFormat(s->format->format) != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+// Where SDL_RenderSetLogicalSize puts the logical screen in an output of `w` x `h` pixels,
+// worked out as SDL does: bars above and below or at the sides, whole pixels wide.
+SDL_Rect LetterboxViewport(int w, int h) {
+  const float want = static_cast<float>(SdlRenderer::kLogicalWidth) / SdlRenderer::kLogicalHeight;
+  const float real = static_cast<float>(w) / static_cast<float>(h);
+  if (std::abs(want - real) < 0.0001f) return {0, 0, w, h};
+  if (want > real) {
+    const int vh = static_cast<int>(std::floor(SdlRenderer::kLogicalHeight * (static_cast<float>(w) / SdlRenderer::kLogicalWidth)));
+    return {0, (h - vh) / 2, w, vh};
+  }
+  const int vw = static_cast<int>(std::floor(SdlRenderer::kLogicalWidth * (static_cast<float>(h) / SdlRenderer::kLogicalHeight)));
+  return {(w - vw) / 2, 0, vw, h};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+         outer.y + outer.h >= inner.y + inner.h;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {
-  // SDL's own software renderer draws shapes from a cache of pictures, one texture each. A GPU
+    : renderer_(renderer),
+      pictures_(IsSoftware(renderer)),
+      compose_(Composable(renderer)),
+      text_(renderer, std::move(fonts), compose_) {
+  // SDL's own software renderer lays shapes onto the window from a cache of pictures. A GPU
   // (or a GL driver drawing in software) takes the frame in one batch from the sprite atlas,
   // and the whole mesh if it cannot hold one.
-  SDL_RendererInfo info{};
-  pictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!pictures_) atlas_ = SdlSpriteAtlas::Create(renderer);
   // The software renderer's mesh holds only opaque boxes; a plain mesh is blended.
   queuedOpaque_ = pictures_;
@@ -90,12 +126,63 @@ void SdlRenderer::Flush(bool opaque) {
     batchIndices_.clear();
   }
   if (mesh_.indices.empty()) return;
+  if (compositor_.Active()) ClearOnce(nullptr);
   // An opaque triangle written as it is looks the same as one blended, and SDL's software
   // renderer blends each through a scratch surface of its own.
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawMesh(renderer_, mesh_, vertices_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sdlQueued_ = true;
   mesh_.Clear();
+}
+
+bool SdlRenderer::BeginComposing() {
+  SDL_Surface* surface = WindowSurface(renderer_);
+  int w = 0, h = 0;
+  if (!surface || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  viewport_ = LetterboxViewport(w, h);
+  if (!compositor_.Begin(surface, viewport_)) return false;
+  const Uint32 format = SdlSurfaceCompositor::PictureFormat(surface->format->format);
+  if (!shapes_ || shapes_->PictureFormat() != format) shapes_ = std::make_unique<SdlShapeCache>(renderer_, format);
+  clearPending_ = true;
+  sdlQueued_ = false;
+  return true;
+}
+
+void SdlRenderer::EndComposing() {
+  ClearOnce(nullptr);
+  compositor_.End();
+}
+
+void SdlRenderer::ReadyToCompose(const SDL_Rect* covered) {
+  ClearOnce(covered);
+  // SDL may hold what it was given last (it batches when no renderer was asked for by name).
+  if (sdlQueued_) SDL_RenderFlush(renderer_);
+  sdlQueued_ = false;
+}
+
+void SdlRenderer::ClearOnce(const SDL_Rect* covered) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_Surface* s = compositor_.Surface();
+  const Uint32 colour = SDL_MapRGBA(s->format, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+  // SDL keeps its viewport as the surface's clip; a clear ignores it.
+  SDL_Rect kept;
+  SDL_GetClipRect(s, &kept);
+  SDL_SetClipRect(s, nullptr);
+  const SDL_Rect& v = viewport_;
+  if (covered && Contains(*covered, v)) {
+    // The backdrop covers the view: only the bars around it are cleared.
+    const SDL_Rect bars[] = {{0, 0, s->w, v.y},
+                             {0, v.y + v.h, s->w, s->h - v.y - v.h},
+                             {0, v.y, v.x, v.h},
+                             {v.x + v.w, v.y, s->w - v.x - v.w, v.h}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(s, &bar, colour);
+  } else {
+    SDL_FillRect(s, nullptr, colour);
+  }
+  SDL_SetClipRect(s, &kept);
 }
 
 void SdlRenderer::Draw(const Engine& engine) {
@@ -114,13 +201,18 @@ void SdlRenderer::Draw(const Engine& engine) {
     atlas_->FinishDrawing();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  SDL_RenderClear(renderer_);
+  // The compositor clears with the frame's first drawing, and only the bars when that is the
+  // opaque backdrop.
+  if (!(compose_ && BeginComposing())) {
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+  }
   DrawSprites(engine);
   for (const Widget* w : widgets) DrawWidget(engine, *w);
   Flush(queuedOpaque_);
+  if (compositor_.Active()) EndComposing();
   text_.EndFrame();
-  shapes_.EndFrame();
+  if (shapes_) shapes_->EndFrame();
   if (atlas_) atlas_->EndFrame();
 }
 
@@ -211,7 +303,13 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
     mesh_.vertices.resize(firstVertex);
     mesh_.indices.resize(firstIndex);
   }
+  if (!compositor_.Active()) {
+    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
+    Flush(false);
+    return;
+  }
   Flush(true);
+  if (tint.a == 0) return;
   // Scales are rounded to 1/4096 of a pixel per unit, so a turning sprite's rounding noise does
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
   // stay far below that.
@@ -220,47 +318,30 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
                  quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
   const Color solid{tint.r, tint.g, tint.b, 255};
-  const SdlShapeCache::Picture* p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
+  const SdlShapeCache::Picture* p = shapes_->Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p) {
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
     Flush(false);
     return;
   }
-  SDL_SetTextureAlphaMod(p->texture, tint.a);
-  SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // Texture pixel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
-  const auto corner = [&](float u, float v) {
-    return toLogical.Apply({(u - p->origin.x) / p->pixelsPerUnit.x, (p->origin.y - v) / p->pixelsPerUnit.y});
-  };
-  const float w = static_cast<float>(p->width), h = static_cast<float>(p->height);
+  // Texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
+  const float kx = 1 / p->pixelsPerUnit.x, ky = -1 / p->pixelsPerUnit.y;
+  const Vec2 corner = toLogical.Apply({-p->origin.x * kx, -p->origin.y * ky});
+  const float s = outputScale_;
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
-    // Upright: a plain copy, one texture pixel to one output pixel, placed on whole output
-    // pixels. The renderer rounds down; a quarter pixel more keeps every place and size.
-    const Vec2 at = corner(0, 0);
-    const float x = (std::round(at.x * outputScale_) + 0.25f) / outputScale_;
-    const float y = (std::round(at.y * outputScale_) + 0.25f) / outputScale_;
-    const auto copy = [&](const SDL_Rect& r) {
-      const SDL_FRect dst{x + static_cast<float>(r.x) / outputScale_, y + static_cast<float>(r.y) / outputScale_,
-                          (static_cast<float>(r.w) + 0.25f) / outputScale_,
-                          (static_cast<float>(r.h) + 0.25f) / outputScale_};
-      SDL_RenderCopyF(renderer_, p->texture, &r, &dst);
-    };
-    if (p->pieces.empty()) copy({0, 0, p->width, p->height});
-    for (const SDL_Rect& piece : p->pieces) copy(piece);
+    // Upright: one texel to one output pixel, placed on whole output pixels.
+    const int x = viewport_.x + static_cast<int>(std::lround(corner.x * s));
+    const int y = viewport_.y + static_cast<int>(std::lround(corner.y * s));
+    const SDL_Rect placed{x, y, p->width, p->height};
+    ReadyToCompose(p->opaque && tint.a == 255 ? &placed : nullptr);
+    compositor_.Over(*p, x, y, tint.a);
     return;
   }
-  // Turned or mirrored: a rotated copy. (SDL's software renderer can crash on a textured
-  // triangle that is mirrored and reaches past the screen's edges.) Texel u runs along the
-  // shape's x, texel v against its y.
-  const Vec2 ax{toLogical.xx, toLogical.yx}, ay{toLogical.xy, toLogical.yy};
-  const float angle = std::atan2(ax.y, ax.x);
-  const Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
-  const bool flip = -(ay.x * vAfterTurn.x + ay.y * vAfterTurn.y) < 0;
-  const float dw = w * ax.Length() / p->pixelsPerUnit.x, dh = h * ay.Length() / p->pixelsPerUnit.y;
-  const Vec2 centre = corner(w * 0.5f, h * 0.5f);
-  const SDL_FRect dst{centre.x - dw * 0.5f, centre.y - dh * 0.5f, dw, dh};
-  SDL_RenderCopyExF(renderer_, p->texture, nullptr, &dst, angle / kDegToRad, nullptr,
-                    flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  const Affine2 texelToOutput{s * toLogical.xx * kx, s * toLogical.xy * ky,
+                              s * toLogical.yx * kx, s * toLogical.yy * ky,
+                              static_cast<float>(viewport_.x) + s * corner.x, static_cast<float>(viewport_.y) + s * corner.y};
+  ReadyToCompose();
+  compositor_.Over(*p, texelToOutput, tint.a);
 }
 
 void SdlRenderer::CollectSprites(const Engine& engine) {
@@ -342,7 +423,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   // its text, so it only breaks at newlines.
   const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
   const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
-  if (!r.texture) return;
+  if (!r.texture && !(r.coverage && compositor_.Active())) return;
   Flush(queuedOpaque_);
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
@@ -351,6 +432,16 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   if (align == static_cast<int>(TextAlign::Left)) x = left;
   if (align == static_cast<int>(TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
+  if (r.coverage) {
+    // Whole output pixels, as SDL's software renderer places a copy.
+    const float o = outputScale_;
+    ReadyToCompose();
+    compositor_.Mask(r.coverage, r.width, r.height,
+                     {viewport_.x + static_cast<int>(dst.x * o), viewport_.y + static_cast<int>(dst.y * o),
+                      static_cast<int>(dst.w * o), static_cast<int>(dst.h * o)},
+                     color);
+    return;
+  }
   SDL_SetTextureColorMod(r.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(r.texture, color.a);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);

@@ -11,6 +11,7 @@
 #include "engine/shape_mesh.h"
 #include "platform/sdl/sdl_shape_cache.h"
 #include "platform/sdl/sdl_sprite_atlas.h"
+#include "platform/sdl/sdl_surface_compositor.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace engine {
@@ -43,10 +44,17 @@ class SdlRenderer {
   void DrawWidget(const Engine& engine, const Widget& w);
   // With an atlas, shapes of more than a few triangles join the batch as pictures and the rest
   // as meshes. With SDL's software renderer only plain opaque boxes join the mesh and other
-  // shapes are drawn from the shape cache. Otherwise every shape joins the mesh.
+  // shapes are laid onto the window from the shape cache. Otherwise every shape joins the mesh.
   void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
   // SDL's software renderer: plain boxes in the mesh, the rest from the picture cache.
   void DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount);
+  // SDL's software renderer: the window's surface, for the compositor.
+  bool BeginComposing();
+  void EndComposing();
+  // Before the compositor writes: the frame's clear (only the bars outside `covered` when an
+  // opaque picture covers the whole view) and whatever SDL holds queued.
+  void ReadyToCompose(const SDL_Rect* covered = nullptr);
+  void ClearOnce(const SDL_Rect* covered);
   void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
   void QueueMesh(const Mesh& mesh);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
@@ -60,9 +68,16 @@ class SdlRenderer {
   };
 
   SDL_Renderer* renderer_;
-  SdlText text_;
-  SdlShapeCache shapes_;
   bool pictures_ = false;  // SDL's software renderer: see DrawShape
+  // Pictures and text are laid onto the window's surface by the compositor (SDL's software
+  // renderer on a surface of a 32-bit format with byte-sized channels).
+  bool compose_ = false;
+  SdlText text_;
+  std::unique_ptr<SdlShapeCache> shapes_;
+  SdlSurfaceCompositor compositor_;
+  SDL_Rect viewport_{};       // the logical screen in output pixels
+  bool clearPending_ = false;  // the compositor's frame is not cleared yet
+  bool sdlQueued_ = false;     // SDL may hold drawing the compositor must not overtake
   float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
   bool queuedOpaque_ = true;  // every triangle queued is opaque

@@ -9,7 +9,8 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 90;
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts, bool masks)
+    : renderer_(renderer), files_(std::move(fonts)), masks_(masks) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
     return;
@@ -23,7 +24,8 @@ SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer),
 }
 
 SdlText::~SdlText() {
-  for (auto& [key, e] : cache_) SDL_DestroyTexture(e.rendered.texture);
+  for (auto& [key, e] : cache_)
+    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
   if (TTF_WasInit() > 0) TTF_Quit();
@@ -45,7 +47,7 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
     it->second.lastUsed = frame_;
     return it->second.rendered;
   }
-  Entry e;
+  Entry& e = cache_[key];
   e.lastUsed = frame_;
   if (TTF_Font* font = Font(pixelSize, bold)) {
     TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
@@ -54,14 +56,28 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     if (s) {
-      e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
       e.rendered.width = s->w;
       e.rendered.height = s->h;
+      if (masks_) {
+        // White text: the alpha is all there is.
+        e.mask.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+        if (SDL_LockSurface(s) == 0) {
+          for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+              e.mask[static_cast<std::size_t>(y * s->w + x)] = static_cast<std::uint8_t>(
+                  ((row[x] & s->format->Amask) >> s->format->Ashift) << s->format->Aloss);
+          }
+          SDL_UnlockSurface(s);
+          e.rendered.coverage = e.mask.data();
+        }
+      } else {
+        e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (e.rendered.texture) SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
+      }
       SDL_FreeSurface(s);
-      if (e.rendered.texture) SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
     }
   }
-  cache_[key] = e;
   return e.rendered;
 }
 
@@ -69,7 +85,7 @@ void SdlText::EndFrame() {
   ++frame_;
   std::erase_if(cache_, [this](auto& kv) {
     if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(kv.second.rendered.texture);
+    if (kv.second.rendered.texture) SDL_DestroyTexture(kv.second.rendered.texture);
     return true;
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Label text for SDL: the label fonts by size and weight, and rendered texts kept as
-// textures while they are in use.
+// Label text for SDL: the label fonts by size and weight, and rendered texts kept while they
+// are in use, as textures or (for SDL's software renderer) as coverage masks.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/sdl/font_files.h"
 
@@ -16,8 +17,8 @@ namespace engine {
 
 class SdlText {
  public:
-  // No regular font file: text is off.
-  SdlText(SDL_Renderer* renderer, FontFiles fonts);
+  // No regular font file: text is off. With `masks`, texts come as coverage masks, not textures.
+  SdlText(SDL_Renderer* renderer, FontFiles fonts, bool masks = false);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -26,6 +27,7 @@ class SdlText {
 
   struct Rendered {
     SDL_Texture* texture = nullptr;  // white text; tint with colour and alpha mods
+    const std::uint8_t* coverage = nullptr;  // or one byte a pixel, `width` to a row
     int width = 0, height = 0;
   };
   // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
@@ -39,9 +41,11 @@ class SdlText {
   SDL_Renderer* renderer_;
   FontFiles files_;
   bool ready_ = false;
+  bool masks_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {
     Rendered rendered;
+    std::vector<std::uint8_t> mask;
     std::uint64_t lastUsed = 0;
   };
   std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;

@@ -142,9 +142,9 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) 
     }
 }
 
-// A large picture that is mostly clear (boss 07's thin path ring) is copied as the pieces that
-// hold something: none of the ring may go missing at their seams, faded or not.
-TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
+// A large picture that is mostly clear (boss 07's thin path ring) is copied as the runs of each
+// row that hold something: none of the ring may go missing at their ends, faded or not.
+TEST_F(SdlRendererTest, LargeThinPicturesCopiedInRunsLoseNothing) {
   const engine::Vec2 centre{0.3f, -1.1f};
   const Color fill{120, 255, 240, 255}, background{14, 18, 38, 255};
   engine::Sprite& sprite = AddSprite(centre, ShapeKind::Ring, fill, 0, {10.5f, 10.5f});
@@ -166,14 +166,32 @@ TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
     }
     EXPECT_EQ(missing, 0);
   }
-  // The pieces leave out most of the ring's box.
+  // The runs leave out most of the ring's box.
   engine::SdlShapeCache cache(platform->renderer());
   const engine::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
   ASSERT_NE(p, nullptr);
-  ASSERT_FALSE(p->pieces.empty());
-  long long area = 0;
-  for (const SDL_Rect& r : p->pieces) area += static_cast<long long>(r.w) * r.h;
-  EXPECT_LT(area, static_cast<long long>(p->width) * p->height / 2);
+  EXPECT_LT(p->RunTexels(), static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) / 4);
+}
+
+// An opaque backdrop covering the whole view is laid onto the window in place of a clear; the
+// bars beside it are still cleared.
+TEST_F(SdlRendererTest, BarsBesideAnOpaqueBackdropAreStillCleared) {
+  platform.reset();
+  Open(600, 960);  // 30 pixels of bar at each side
+  engine::Sprite& sky = AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22});
+  sky.shape.radialGradient = true;
+  sky.shape.centerColor = {34, 30, 78, 255};
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    const SDL_Surface* shot = platform->Screenshot();
+    for (const int x : {5, 594}) {
+      const Uint32 p = static_cast<const Uint32*>(shot->pixels)[480 * (shot->pitch / 4) + x];
+      EXPECT_TRUE(Near({static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255},
+                       Color{14, 18, 38, 255}))
+          << "bar at x " << x;
+    }
+    EXPECT_TRUE(Near(PixelAtLogical(540, 960), {34, 30, 78, 255}));
+  }
 }
 
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
@@ -205,13 +223,13 @@ TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
   Shape glowing = Shape::Of(ShapeKind::Circle);
   glowing.glow = 0.2f;
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
-  ASSERT_NE(get(48), nullptr);
-  const SDL_Texture* first = get(48)->texture;
+  const engine::SdlShapeCache::Picture* first = get(48);
+  ASSERT_NE(first, nullptr);
   for (int frame = 0; frame < 200; ++frame) {
-    EXPECT_EQ(get(48)->texture, first);
+    EXPECT_EQ(get(48), first);
     cache.EndFrame();
   }
-  EXPECT_NE(get(50)->texture, first);
+  EXPECT_NE(get(50), first);
   EXPECT_EQ(cache.Size(), 2u);
   for (int frame = 0; frame < 91; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.Size(), 0u);
