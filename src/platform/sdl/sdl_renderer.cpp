@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxMeshTriangles = 8;
+// A text joins the atlas once it has stayed this many frames: a counter that changes every
+// frame would fill the atlas with numbers drawn once.
+constexpr std::uint64_t kSteadyTextFrames = 30;
 
 // Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
 float Foreshortening(float degrees) {
@@ -91,11 +94,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer),
       pictures_(IsSoftware(renderer)),
       compose_(Composable(renderer)),
-      text_(renderer, std::move(fonts), compose_) {
+      text_(renderer, std::move(fonts)) {
   // SDL's own software renderer lays shapes onto the window from a cache of pictures. A GPU
   // (or a GL driver drawing in software) takes the frame in one batch from the sprite atlas,
   // and the whole mesh if it cannot hold one.
   if (!pictures_) atlas_ = SdlSpriteAtlas::Create(renderer);
+  // The atlas and the compositor take text as coverage masks.
+  if (atlas_ || compose_) text_.UseMasks();
   // The software renderer's mesh holds only opaque boxes; a plain mesh is blended.
   queuedOpaque_ = pictures_;
 }
@@ -194,10 +199,19 @@ void SdlRenderer::Draw(const Engine& engine) {
   if (atlas_) {
     // New pictures go into the atlas before the frame starts: a change of render target in
     // the middle makes a GL driver drawing in software finish all it has queued first.
-    preparing_ = true;
-    DrawSprites(engine);
-    for (const Widget* w : widgets) DrawWidget(engine, *w);
-    preparing_ = false;
+    // A full atlas may empty a page the frame uses (nothing is queued yet); the walk then
+    // starts again and makes what went with it.
+    for (int walk = 0; walk < 2; ++walk) {
+      atlas_->AllowEmptyingPagesInUse(walk == 0);
+      preparing_ = true;
+      prepared_.clear();
+      DrawSprites(engine);
+      for (const Widget* w : widgets) DrawWidget(engine, *w);
+      preparing_ = false;
+      if (!atlas_->EmptiedPageInUse()) break;
+    }
+    atlas_->AllowEmptyingPagesInUse(false);
+    nextPrepared_ = 0;
     atlas_->FinishDrawing();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -232,21 +246,37 @@ void SdlRenderer::QueueMesh(const Mesh& mesh) {
   for (int i : mesh.indices) batchIndices_.push_back(base + i);
 }
 
-void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical) {
+void SdlRenderer::QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color colour) {
   if (queuedOpaque_) {
     Flush(true);
     queuedOpaque_ = false;
   }
+  const int base = static_cast<int>(batch_.size());
+  for (int i = 0; i < 4; ++i) batch_.push_back({corners[i], colour, uv[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical) {
   // Region texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const float side = static_cast<float>(atlas_->side());
-  const SDL_Color colour = SdlSpriteAtlas::Premultiplied(tint);
-  const int base = static_cast<int>(batch_.size());
   const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+  SDL_FPoint corners[4], uv[4];
+  int i = 0;
   for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
     const Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
-    batch_.push_back({{at.x, at.y}, colour, {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side}});
+    corners[i] = {at.x, at.y};
+    uv[i++] = {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side};
   }
-  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+  QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(tint));
+}
+
+void SdlRenderer::QueueText(const SdlSpriteAtlas::Region& r, Color color, const SDL_FRect& dst) {
+  const float side = static_cast<float>(atlas_->side());
+  const float u0 = static_cast<float>(r.x) / side, v0 = static_cast<float>(r.y) / side;
+  const float u1 = static_cast<float>(r.x + r.width) / side, v1 = static_cast<float>(r.y + r.height) / side;
+  const SDL_FPoint corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(color));
 }
 
 void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
@@ -259,13 +289,27 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
                          ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
                                                       std::hypot(toLogical.xy, toLogical.yy) * outputScale_})
                          : Vec2{};
-    if (tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu)) {
-      std::optional<SdlSpriteAtlas::Region> r = atlas_->Find(shape, size, ppu);
-      if (preparing_) {
-        if (!r) atlas_->Make(shape, size, ppu);
-        return;
+    const bool picture = tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu);
+    if (preparing_) {
+      std::optional<SdlSpriteAtlas::Region> r;
+      if (picture) {
+        r = atlas_->Find(shape, size, ppu);
+        if (!r) r = atlas_->Make(shape, size, ppu);
       }
-      if (!r) {
+      prepared_.push_back({r, ppu, size, fillAmount});
+      return;
+    }
+    std::optional<SdlSpriteAtlas::Region> r;
+    bool known = false;
+    if (nextPrepared_ < prepared_.size()) {
+      const Prepared& p = prepared_[nextPrepared_];
+      known = p.pixelsPerUnit == ppu && p.size == size && p.fillAmount == fillAmount;
+      if (known) r = p.region;
+    }
+    ++nextPrepared_;
+    if (picture) {
+      if (!known) r = atlas_->Find(shape, size, ppu);
+      if (!r && !known) {
         // The queued pictures must be drawn before the atlas changes.
         Flush(queuedOpaque_);
         r = atlas_->Make(shape, size, ppu);
@@ -276,7 +320,6 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
         return;
       }
     }
-    if (preparing_) return;
     shapeMesh_.Clear();
     AppendShape(shapeMesh_, shape, size, tint, toLogical, fillAmount);
     if (!shapeMesh_.indices.empty()) QueueMesh(shapeMesh_);
@@ -417,14 +460,17 @@ void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize,
                            bool bold, int align, Color color) {
-  if (preparing_ || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
+  if ((preparing_ && !atlas_) || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
   // its text, so it only breaks at newlines.
   const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
-  const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
-  if (!r.texture && !(r.coverage && compositor_.Active())) return;
-  Flush(queuedOpaque_);
+  SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
+  const bool steady = r.age >= kSteadyTextFrames;
+  if (preparing_) {
+    if (r.coverage && steady && !atlas_->FindText(r.id)) atlas_->MakeText(r.id, r.coverage, r.width, r.height);
+    return;
+  }
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;
@@ -432,7 +478,16 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   if (align == static_cast<int>(TextAlign::Left)) x = left;
   if (align == static_cast<int>(TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
-  if (r.coverage) {
+  if (atlas_ && r.coverage) {
+    if (const std::optional<SdlSpriteAtlas::Region> region = steady ? atlas_->FindText(r.id) : std::nullopt) {
+      QueueText(*region, color, dst);
+      return;
+    }
+    // New, too large for a page or no room: a texture of its own.
+    r = text_.Get(text, px, bold, wrap, align, true);
+  }
+  if (compositor_.Active() && r.coverage) {
+    Flush(queuedOpaque_);
     // Whole output pixels, as SDL's software renderer places a copy.
     const float o = outputScale_;
     ReadyToCompose();
@@ -442,6 +497,8 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
                      color);
     return;
   }
+  if (!r.texture) return;
+  Flush(queuedOpaque_);
   SDL_SetTextureColorMod(r.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(r.texture, color.a);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);

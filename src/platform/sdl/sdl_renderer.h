@@ -32,6 +32,9 @@ class SdlRenderer {
   // Draws everything into the back buffer (the caller presents).
   void Draw(const Engine& engine);
 
+  // The sprite atlas the frames are drawn from; null for SDL's software renderer.
+  const SdlSpriteAtlas* atlas() const { return atlas_.get(); }
+
   // Shape space of a sprite on `object` to logical pixels.
   static Affine2 WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale);
   // Shape space of a widget to logical pixels.
@@ -56,6 +59,9 @@ class SdlRenderer {
   void ReadyToCompose(const SDL_Rect* covered = nullptr);
   void ClearOnce(const SDL_Rect* covered);
   void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
+  // A text's region over `dst` (logical pixels).
+  void QueueText(const SdlSpriteAtlas::Region& r, Color color, const SDL_FRect& dst);
+  void QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color colour);
   void QueueMesh(const Mesh& mesh);
   void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
                 int align, Color color);
@@ -85,6 +91,15 @@ class SdlRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::unique_ptr<SdlSpriteAtlas> atlas_;
   bool preparing_ = false;  // a walk that only draws the missing pictures into the atlas
+  // What that walk found for each shape, so the drawing walk need not look again; the scale,
+  // size and fill tell a shape that changed in between.
+  struct Prepared {
+    std::optional<SdlSpriteAtlas::Region> region;
+    Vec2 pixelsPerUnit, size;
+    float fillAmount;
+  };
+  std::vector<Prepared> prepared_;
+  std::size_t nextPrepared_ = 0;
   // The batch drawn from the atlas: colours premultiplied by their alpha.
   std::vector<SDL_Vertex> batch_;
   std::vector<int> batchIndices_;

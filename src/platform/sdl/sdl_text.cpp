@@ -9,8 +9,7 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 90;
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts, bool masks)
-    : renderer_(renderer), files_(std::move(fonts)), masks_(masks) {
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
     return;
@@ -40,45 +39,62 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
   return f;
 }
 
-SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                              bool texture) {
   if (!ready_ || text.empty() || pixelSize <= 0) return {};
   const auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, align);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.rendered;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    it = cache_.emplace(key, Entry{}).first;
+    it->second.firstUsed = frame_;
+    Render(it->second, text, pixelSize, bold, wrapWidth, align);
   }
-  Entry& e = cache_[key];
+  Entry& e = it->second;
   e.lastUsed = frame_;
-  if (TTF_Font* font = Font(pixelSize, bold)) {
-    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                               : TTF_WRAPPED_ALIGN_CENTER);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
-    if (s) {
-      e.rendered.width = s->w;
-      e.rendered.height = s->h;
-      if (masks_) {
-        // White text: the alpha is all there is.
-        e.mask.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
-        if (SDL_LockSurface(s) == 0) {
-          for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x)
-              e.mask[static_cast<std::size_t>(y * s->w + x)] = static_cast<std::uint8_t>(
-                  ((row[x] & s->format->Amask) >> s->format->Ashift) << s->format->Aloss);
-          }
-          SDL_UnlockSurface(s);
-          e.rendered.coverage = e.mask.data();
-        }
-      } else {
-        e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        if (e.rendered.texture) SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
-      }
-      SDL_FreeSurface(s);
+  e.rendered.age = frame_ - e.firstUsed;
+  if (texture && !e.rendered.texture && e.rendered.coverage) {
+    // White, the coverage as its alpha.
+    std::vector<Uint32> pixels(e.mask.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (Uint32{e.mask[i]} << 24) | 0x00ffffffu;
+    e.rendered.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           e.rendered.width, e.rendered.height);
+    if (e.rendered.texture) {
+      SDL_UpdateTexture(e.rendered.texture, nullptr, pixels.data(), e.rendered.width * 4);
+      SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
     }
   }
   return e.rendered;
+}
+
+void SdlText::Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+  e.rendered.id = ++rendered_;
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return;
+  TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                             : TTF_WRAPPED_ALIGN_CENTER);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+  if (!s) return;
+  e.rendered.width = s->w;
+  e.rendered.height = s->h;
+  if (!masks_) {
+    e.rendered.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (e.rendered.texture) SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
+  } else if (SDL_LockSurface(s) == 0) {
+    // White text: the alpha is all there is.
+    e.mask.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    const SDL_PixelFormat& f = *s->format;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x)
+        e.mask[static_cast<std::size_t>(y * s->w + x)] =
+            static_cast<std::uint8_t>(((row[x] & f.Amask) >> f.Ashift) << f.Aloss);
+    }
+    SDL_UnlockSurface(s);
+    e.rendered.coverage = e.mask.data();
+  }
+  SDL_FreeSurface(s);
 }
 
 void SdlText::EndFrame() {

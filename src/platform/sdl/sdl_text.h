@@ -1,6 +1,6 @@
 #pragma once
 // Label text for SDL: the label fonts by size and weight, and rendered texts kept while they
-// are in use, as textures or (for SDL's software renderer) as coverage masks.
+// are in use, as textures or as coverage masks (for the sprite atlas and the compositor).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -17,21 +17,27 @@ namespace engine {
 
 class SdlText {
  public:
-  // No regular font file: text is off. With `masks`, texts come as coverage masks, not textures.
-  SdlText(SDL_Renderer* renderer, FontFiles fonts, bool masks = false);
+  // No regular font file: text is off.
+  SdlText(SDL_Renderer* renderer, FontFiles fonts);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
   bool Available() const { return ready_; }
 
+  // From now on texts come as coverage masks, and as textures only when asked for.
+  void UseMasks() { masks_ = true; }
+
   struct Rendered {
-    SDL_Texture* texture = nullptr;  // white text; tint with colour and alpha mods
-    const std::uint8_t* coverage = nullptr;  // or one byte a pixel, `width` to a row
+    SDL_Texture* texture = nullptr;          // white text; tint with colour and alpha mods
+    const std::uint8_t* coverage = nullptr;  // with masks: one byte a pixel, `width` to a row
     int width = 0, height = 0;
+    std::uint64_t id = 0;  // this rendering's own number, never given to another
+    std::uint64_t age = 0;  // frames since it was rendered
   };
   // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
-  Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  // With masks, `texture` asks for the texture too.
+  Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align, bool texture = false);
   // Drops the textures not asked for during the last few frames.
   void EndFrame();
 
@@ -46,10 +52,12 @@ class SdlText {
   struct Entry {
     Rendered rendered;
     std::vector<std::uint8_t> mask;
-    std::uint64_t lastUsed = 0;
+    std::uint64_t firstUsed = 0, lastUsed = 0;
   };
+  void Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
   std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
+  std::uint64_t rendered_ = 0;
 };
 
 }  // namespace engine
