@@ -162,6 +162,7 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Find(const Shape& shape, V
   BuildKey(shape, size, ppu);
   if (auto it = regions_.find(key_); it != regions_.end()) {
     pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame_;
+    it->second.lastUsed = frame_;
     return it->second;
   }
   return std::nullopt;
@@ -231,9 +232,14 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Reserve(int width, int hei
                                    [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
     if (oldest->lastUsed == frame_) {
       if (!emptyInUse_ || emptiedInUse_) return std::nullopt;
-      // The page after the one being filled, which was filled longest ago.
+      // The page with the fewest pictures in use this frame: those are made again.
       emptiedInUse_ = true;
-      oldest = pages_.begin() + (filling_ + 1) % static_cast<int>(pages_.size());
+      std::vector<int> inUse(pages_.size(), 0);
+      for (const auto& [key, r] : regions_)
+        if (r.lastUsed == frame_) ++inUse[static_cast<std::size_t>(r.page)];
+      for (const auto& [id, r] : texts_)
+        if (r.lastUsed == frame_) ++inUse[static_cast<std::size_t>(r.page)];
+      oldest = pages_.begin() + (std::min_element(inUse.begin(), inUse.end()) - inUse.begin());
     }
     filling_ = static_cast<int>(oldest - pages_.begin());
     if (oldest->lastUsed > 0) ++evictions_;  // a page never used holds nothing
@@ -242,6 +248,7 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Reserve(int width, int hei
     if (!r) return std::nullopt;
   }
   r->page = filling_;
+  r->lastUsed = frame_;
   pages_[static_cast<std::size_t>(filling_)].lastUsed = frame_;
   return r;
 }
@@ -249,6 +256,7 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Reserve(int width, int hei
 std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::FindText(std::uint64_t id) {
   if (auto it = texts_.find(id); it != texts_.end()) {
     pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame_;
+    it->second.lastUsed = frame_;
     return it->second;
   }
   return std::nullopt;

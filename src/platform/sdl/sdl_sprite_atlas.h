@@ -33,6 +33,7 @@ class SdlSpriteAtlas {
     int page = 0;
     Vec2 origin;         // the shape's centre, from the region's top left corner
     Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
+    std::uint64_t lastUsed = 0;  // the frame it was last asked for
   };
 
   // Picture scales come in steps of 1/16 of an octave (the next step up, drawn a little

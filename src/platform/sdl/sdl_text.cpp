@@ -42,10 +42,9 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
 SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                               bool texture) {
   if (!ready_ || text.empty() || pixelSize <= 0) return {};
-  const auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, align);
-  auto it = cache_.find(key);
+  auto it = cache_.find(KeyView{text, pixelSize, bold, wrapWidth, align});
   if (it == cache_.end()) {
-    it = cache_.emplace(key, Entry{}).first;
+    it = cache_.emplace(Key{text, pixelSize, bold, wrapWidth, align}, Entry{}).first;
     it->second.firstUsed = frame_;
     Render(it->second, text, pixelSize, bold, wrapWidth, align);
   }

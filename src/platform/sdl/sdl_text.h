@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -55,7 +56,17 @@ class SdlText {
     std::uint64_t firstUsed = 0, lastUsed = 0;
   };
   void Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
-  std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;
+  // Looked up without copying the text.
+  using Key = std::tuple<std::string, int, bool, int, int>;
+  using KeyView = std::tuple<std::string_view, int, bool, int, int>;
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k)}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  };
+  std::map<Key, Entry, KeyLess> cache_;
   std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
 };
