@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kMaxMeshTriangles = 8;
 // A text joins the atlas once it has stayed this many frames: a counter that changes every
 // frame would fill the atlas with numbers drawn once.
 constexpr std::uint64_t kSteadyTextFrames = 30;
@@ -83,11 +82,6 @@ SDL_Rect LetterboxViewport(int w, int h) {
   return {(w - vw) / 2, 0, vw, h};
 }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-         outer.y + outer.h >= inner.y + inner.h;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
@@ -131,13 +125,11 @@ void SdlRenderer::Flush(bool opaque) {
     batchIndices_.clear();
   }
   if (mesh_.indices.empty()) return;
-  if (compositor_.Active()) ClearOnce(nullptr);
   // An opaque triangle written as it is looks the same as one blended, and SDL's software
   // renderer blends each through a scratch surface of its own.
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawMesh(renderer_, mesh_, vertices_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sdlQueued_ = true;
   mesh_.Clear();
 }
 
@@ -146,48 +138,10 @@ bool SdlRenderer::BeginComposing() {
   int w = 0, h = 0;
   if (!surface || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
   viewport_ = LetterboxViewport(w, h);
-  if (!compositor_.Begin(surface, viewport_)) return false;
+  if (!frame_.Begin(renderer_, surface, viewport_, clearColor)) return false;
   const Uint32 format = SdlSurfaceCompositor::PictureFormat(surface->format->format);
   if (!shapes_ || shapes_->PictureFormat() != format) shapes_ = std::make_unique<SdlShapeCache>(renderer_, format);
-  clearPending_ = true;
-  sdlQueued_ = false;
   return true;
-}
-
-void SdlRenderer::EndComposing() {
-  ClearOnce(nullptr);
-  compositor_.End();
-}
-
-void SdlRenderer::ReadyToCompose(const SDL_Rect* covered) {
-  ClearOnce(covered);
-  // SDL may hold what it was given last (it batches when no renderer was asked for by name).
-  if (sdlQueued_) SDL_RenderFlush(renderer_);
-  sdlQueued_ = false;
-}
-
-void SdlRenderer::ClearOnce(const SDL_Rect* covered) {
-  if (!clearPending_) return;
-  clearPending_ = false;
-  SDL_Surface* s = compositor_.Surface();
-  const Uint32 colour = SDL_MapRGBA(s->format, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  // SDL keeps its viewport as the surface's clip; a clear ignores it.
-  SDL_Rect kept;
-  SDL_GetClipRect(s, &kept);
-  SDL_SetClipRect(s, nullptr);
-  const SDL_Rect& v = viewport_;
-  if (covered && Contains(*covered, v)) {
-    // The backdrop covers the view: only the bars around it are cleared.
-    const SDL_Rect bars[] = {{0, 0, s->w, v.y},
-                             {0, v.y + v.h, s->w, s->h - v.y - v.h},
-                             {0, v.y, v.x, v.h},
-                             {v.x + v.w, v.y, s->w - v.x - v.w, v.h}};
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_FillRect(s, &bar, colour);
-  } else {
-    SDL_FillRect(s, nullptr, colour);
-  }
-  SDL_SetClipRect(s, &kept);
 }
 
 void SdlRenderer::Draw(const Engine& engine) {
@@ -215,16 +169,16 @@ void SdlRenderer::Draw(const Engine& engine) {
     atlas_->FinishDrawing();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  // The compositor clears with the frame's first drawing, and only the bars when that is the
-  // opaque backdrop.
-  if (!(compose_ && BeginComposing())) {
+  // A composed frame clears only what it draws again.
+  composed_ = compose_ && BeginComposing();
+  if (!composed_) {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
   }
   DrawSprites(engine);
   for (const Widget* w : widgets) DrawWidget(engine, *w);
   Flush(queuedOpaque_);
-  if (compositor_.Active()) EndComposing();
+  if (composed_) frame_.End();
   text_.EndFrame();
   if (shapes_) shapes_->EndFrame();
   if (atlas_) atlas_->EndFrame();
@@ -330,61 +284,55 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
 
 void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical,
                                      float fillAmount) {
-  // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
-  // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
-  // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
-  const bool maybePlain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
-                          shape.highlight <= 0 && !shape.radialGradient;
-  if (maybePlain) {
-    const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
+  const bool plain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
+                     shape.highlight <= 0 && !shape.radialGradient;
+  if (!frame_.Active()) {
+    // No compositor: SDL's own triangles, which test every pixel of each triangle's bounding
+    // box, so a curve's thin fan triangles cost many times its area. Plain opaque shapes go
+    // without blending.
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
-    if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
-        first->color.a == 255 &&
-        std::all_of(first, mesh_.vertices.end(), [c = first->color](const MeshVertex& v) { return v.color == c; }))
-      return;
-    mesh_.vertices.resize(firstVertex);
-    mesh_.indices.resize(firstIndex);
-  }
-  if (!compositor_.Active()) {
-    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    Flush(false);
+    Flush(!plain);
     return;
   }
-  Flush(true);
-  if (tint.a == 0) return;
+  if (tint.a == 0 || fillAmount <= 0) return;
+  const float s = outputScale_;
+  if (plain && shape.kind == ShapeKind::Box && toLogical.xy == 0 && toLogical.yx == 0) {
+    // An upright box of one colour fills the output pixels whose centres it covers.
+    const Vec2 a = toLogical.Apply({-size.x * 0.5f, -size.y * 0.5f});
+    const Vec2 b = toLogical.Apply({-size.x * 0.5f + size.x * std::min(fillAmount, 1.0f), size.y * 0.5f});
+    const auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    const int x0 = edge(viewport_.x + std::min(a.x, b.x) * s), x1 = edge(viewport_.x + std::max(a.x, b.x) * s);
+    const int y0 = edge(viewport_.y + std::min(a.y, b.y) * s), y1 = edge(viewport_.y + std::max(a.y, b.y) * s);
+    frame_.Fill({x0, y0, x1 - x0, y1 - y0}, Multiply(shape.fill, tint));
+    return;
+  }
   // Scales are rounded to 1/4096 of a pixel per unit, so a turning sprite's rounding noise does
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
   // stay far below that.
   const auto quantize = [](float v) { return std::round(v * 4096.0f) / 4096.0f; };
-  const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
-                 quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
+  const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * s), quantize(std::hypot(toLogical.xy, toLogical.yy) * s)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
   const Color solid{tint.r, tint.g, tint.b, 255};
   const SdlShapeCache::Picture* p = shapes_->Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p) {
-    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    Flush(false);
+    shapeMesh_.Clear();
+    AppendShape(shapeMesh_, shape, size, tint, toLogical, fillAmount);
+    frame_.Mesh(shapeMesh_, true);
     return;
   }
   // Texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const float kx = 1 / p->pixelsPerUnit.x, ky = -1 / p->pixelsPerUnit.y;
   const Vec2 corner = toLogical.Apply({-p->origin.x * kx, -p->origin.y * ky});
-  const float s = outputScale_;
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
     // Upright: one texel to one output pixel, placed on whole output pixels.
-    const int x = viewport_.x + static_cast<int>(std::lround(corner.x * s));
-    const int y = viewport_.y + static_cast<int>(std::lround(corner.y * s));
-    const SDL_Rect placed{x, y, p->width, p->height};
-    ReadyToCompose(p->opaque && tint.a == 255 ? &placed : nullptr);
-    compositor_.Over(*p, x, y, tint.a);
+    frame_.Picture(*p, viewport_.x + static_cast<int>(std::lround(corner.x * s)),
+                   viewport_.y + static_cast<int>(std::lround(corner.y * s)), tint.a);
     return;
   }
-  const Affine2 texelToOutput{s * toLogical.xx * kx, s * toLogical.xy * ky,
-                              s * toLogical.yx * kx, s * toLogical.yy * ky,
-                              static_cast<float>(viewport_.x) + s * corner.x, static_cast<float>(viewport_.y) + s * corner.y};
-  ReadyToCompose();
-  compositor_.Over(*p, texelToOutput, tint.a);
+  frame_.TurnedPicture(*p,
+                       {s * toLogical.xx * kx, s * toLogical.xy * ky, s * toLogical.yx * kx, s * toLogical.yy * ky,
+                        static_cast<float>(viewport_.x) + s * corner.x, static_cast<float>(viewport_.y) + s * corner.y},
+                       tint.a);
 }
 
 void SdlRenderer::CollectSprites(const Engine& engine) {
@@ -486,15 +434,14 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
     // New, too large for a page or no room: a texture of its own.
     r = text_.Get(text, px, bold, wrap, align, true);
   }
-  if (compositor_.Active() && r.coverage) {
-    Flush(queuedOpaque_);
+  if (frame_.Active()) {
     // Whole output pixels, as SDL's software renderer places a copy.
     const float o = outputScale_;
-    ReadyToCompose();
-    compositor_.Mask(r.coverage, r.width, r.height,
-                     {viewport_.x + static_cast<int>(dst.x * o), viewport_.y + static_cast<int>(dst.y * o),
-                      static_cast<int>(dst.w * o), static_cast<int>(dst.h * o)},
-                     color);
+    if (r.coverage)
+      frame_.Text(r.coverage, r.width, r.height,
+                  {viewport_.x + static_cast<int>(dst.x * o), viewport_.y + static_cast<int>(dst.y * o),
+                   static_cast<int>(dst.w * o), static_cast<int>(dst.h * o)},
+                  color, r.id);
     return;
   }
   if (!r.texture) return;

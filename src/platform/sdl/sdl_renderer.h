@@ -9,9 +9,9 @@
 
 #include "engine/math.h"
 #include "engine/shape_mesh.h"
+#include "platform/sdl/sdl_composed_frame.h"
 #include "platform/sdl/sdl_shape_cache.h"
 #include "platform/sdl/sdl_sprite_atlas.h"
-#include "platform/sdl/sdl_surface_compositor.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace engine {
@@ -34,6 +34,11 @@ class SdlRenderer {
 
   // The sprite atlas the frames are drawn from; null for SDL's software renderer.
   const SdlSpriteAtlas* atlas() const { return atlas_.get(); }
+  // SDL's software renderer: the window rectangles the last Draw changed (the rest shows the
+  // frame before it); null when it may have changed anywhere.
+  const std::vector<SDL_Rect>* Changed() const { return composed_ ? frame_.Changed() : nullptr; }
+  // The next frame is drawn whole: the window was uncovered or resized.
+  void DrawAllNext() { frame_.DrawAllNext(); }
 
   // Shape space of a sprite on `object` to logical pixels.
   static Affine2 WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale);
@@ -51,13 +56,8 @@ class SdlRenderer {
   void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
   // SDL's software renderer: plain boxes in the mesh, the rest from the picture cache.
   void DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount);
-  // SDL's software renderer: the window's surface, for the compositor.
+  // SDL's software renderer: a frame on the window's surface, for the compositor.
   bool BeginComposing();
-  void EndComposing();
-  // Before the compositor writes: the frame's clear (only the bars outside `covered` when an
-  // opaque picture covers the whole view) and whatever SDL holds queued.
-  void ReadyToCompose(const SDL_Rect* covered = nullptr);
-  void ClearOnce(const SDL_Rect* covered);
   void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
   // A text's region over `dst` (logical pixels).
   void QueueText(const SdlSpriteAtlas::Region& r, Color color, const SDL_FRect& dst);
@@ -80,10 +80,9 @@ class SdlRenderer {
   bool compose_ = false;
   SdlText text_;
   std::unique_ptr<SdlShapeCache> shapes_;
-  SdlSurfaceCompositor compositor_;
-  SDL_Rect viewport_{};       // the logical screen in output pixels
-  bool clearPending_ = false;  // the compositor's frame is not cleared yet
-  bool sdlQueued_ = false;     // SDL may hold drawing the compositor must not overtake
+  SdlComposedFrame frame_;
+  bool composed_ = false;  // the last Draw was a composed frame
+  SDL_Rect viewport_{};    // the logical screen in output pixels
   float outputScale_ = 1;  // output pixels per logical pixel
   Mesh mesh_;
   bool queuedOpaque_ = true;  // every triangle queued is opaque

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 90;
+// Pictures are numbered across all caches, so a frame never takes a new one for an old one.
+std::uint64_t pictureSerials = 0;
 constexpr int kMaxSide = 4096;
 // About 64 MB of pictures; past that new shapes are drawn as meshes.
 constexpr std::uint64_t kMaxPixels = 16u << 20;
@@ -151,6 +153,7 @@ bool SdlShapeCache::Make(Picture& p, const Shape& shape, Vec2 size, Color tint, 
   if (!read) return false;
   if (!opaqueBox) SdlSurfaceCompositor::Premultiply(p.pixels.data(), p.pixels.size(), alphaShift_);
   p.FindRuns(alphaShift_);
+  p.serial = ++pictureSerials;
   return true;
 }
 

@@ -136,6 +136,27 @@ bool SdlSurfaceCompositor::Begin(SDL_Surface* surface, SDL_Rect clip) {
 
 void SdlSurfaceCompositor::End() { surface_ = nullptr; }
 
+void SdlSurfaceCompositor::SetClip(SDL_Rect clip) {
+  if (!surface_) return;
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  if (!SDL_IntersectRect(&whole, &clip, &clip_)) clip_ = {0, 0, 0, 0};
+}
+
+std::uint32_t SdlSurfaceCompositor::Pack(Color c) const {
+  int bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  SDL_PixelFormatEnumToMasks(pictureFormat_, &bpp, &rm, &gm, &bm, &am);
+  return (std::uint32_t{c.r} << Shift(rm)) | (std::uint32_t{c.g} << Shift(gm)) | (std::uint32_t{c.b} << Shift(bm)) |
+         (255u << alphaShift_);
+}
+
+void SdlSurfaceCompositor::Fill(SDL_Rect rect, Color colour) {
+  SDL_Rect area;
+  if (!surface_ || !SDL_IntersectRect(&rect, &clip_, &area)) return;
+  const std::uint32_t packed = Pack(colour);
+  for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(Row(y) + area.x, area.w, packed);
+}
+
 void SdlSurfaceCompositor::Over(const ComposedPicture& p, int x, int y, std::uint8_t alpha) {
   if (!surface_ || alpha == 0 || p.rowRuns.size() != static_cast<std::size_t>(p.height) + 1) return;
   const int y0 = std::max(y, clip_.y), y1 = std::min(y + p.height, clip_.y + clip_.h);
@@ -196,11 +217,7 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, const Affine2& m, std:
 
 void SdlSurfaceCompositor::Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour) {
   if (!surface_ || colour.a == 0 || width <= 0 || height <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  int bpp = 0;
-  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
-  SDL_PixelFormatEnumToMasks(pictureFormat_, &bpp, &rm, &gm, &bm, &am);
-  const std::uint32_t packed = (std::uint32_t{colour.r} << Shift(rm)) | (std::uint32_t{colour.g} << Shift(gm)) |
-                               (std::uint32_t{colour.b} << Shift(bm)) | (255u << alphaShift_);
+  const std::uint32_t packed = Pack(colour);
   SDL_Rect area;
   if (!SDL_IntersectRect(&dst, &clip_, &area)) return;
   const bool stretched = dst.w != width || dst.h != height;

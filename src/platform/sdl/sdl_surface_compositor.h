@@ -16,6 +16,7 @@ namespace engine {
 // A picture in the surface's own channel order, its alpha in the byte the colours leave free and
 // its colours multiplied by that alpha.
 struct ComposedPicture {
+  std::uint64_t serial = 0;  // never given to another picture
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
   bool opaque = false;  // every texel opaque: copied as it is at full alpha
@@ -44,13 +45,16 @@ class SdlSurfaceCompositor {
   bool Begin(SDL_Surface* surface, SDL_Rect clip);
   void End();
   bool Active() const { return surface_ != nullptr; }
-  SDL_Surface* Surface() const { return surface_; }
+  // Draws only inside `clip` (output pixels, within the surface) from now on.
+  void SetClip(SDL_Rect clip);
 
   // Upright: texel (0, 0) on output pixel (x, y), faded to `alpha`.
   void Over(const ComposedPicture& p, int x, int y, std::uint8_t alpha);
   // Any other placement: `texelToOutput` maps texel coordinates to output pixels, and each
   // output pixel takes the texel under its centre.
   void Over(const ComposedPicture& p, const Affine2& texelToOutput, std::uint8_t alpha);
+  // An opaque rectangle.
+  void Fill(SDL_Rect rect, Color colour);
   // Text: a coverage mask (`width` x `height` bytes) in `colour` stretched over `dst`, each
   // output pixel taking the texel under its centre.
   void Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour);
@@ -61,6 +65,7 @@ class SdlSurfaceCompositor {
   int alphaShift_ = 24;
   Uint32 pictureFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   std::vector<std::uint8_t> stretched_;  // one stretched row of a mask
+  std::uint32_t Pack(Color c) const;  // opaque, in the pictures' format
   std::uint32_t* Row(int y) const {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface_->pitch);

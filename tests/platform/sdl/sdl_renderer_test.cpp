@@ -194,6 +194,65 @@ TEST_F(SdlRendererTest, BarsBesideAnOpaqueBackdropAreStillCleared) {
   }
 }
 
+// A frame drawn only where it changed is the frame drawn whole, pixel for pixel, and what goes to
+// the screen covers every pixel that changed: sprites moving, fading, turning, coming and going,
+// a box sliding, a label's words changing, over a backdrop and a still HUD.
+TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedAreTheWholeFrame) {
+  engine::Sprite& sky = AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22});
+  sky.shape.radialGradient = true;
+  sky.shape.centerColor = {34, 30, 78, 255};
+  engine::Sprite& bubble = AddSprite({-2, 3}, ShapeKind::Circle, {60, 200, 90, 255}, 1, {2, 2});
+  bubble.shape.glow = 0.3f;
+  bubble.shape.highlight = 0.6f;
+  engine::Sprite& star = AddSprite({2, -2}, ShapeKind::Star, {250, 200, 60, 255}, 2, {3, 3});
+  star.shape.outlineWidth = 0.05f;
+  engine::Sprite& bar = AddSprite({0, -7}, ShapeKind::Box, {200, 60, 60, 255}, 3, {3, 0.5f});
+  engine::GameObject& score = e.CreateObject("Score");
+  score.SetPosition({0, 800});
+  auto& label = score.AddComponent<engine::Label>("100");
+  label.fontSize = 80;
+  label.size = {600, 120};
+  label.color = {250, 250, 250, 255};
+  const auto capture = [&] {
+    Draw();
+    return sdltest::Pixels(platform->Screenshot());
+  };
+  std::vector<Uint32> last = capture();
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE(step);
+    bubble.gameObject().SetPosition({-2 + 0.4f * static_cast<float>(step), 3});
+    star.color = {255, 255, 255, static_cast<std::uint8_t>(255 - 20 * step)};
+    star.gameObject().SetEuler({0, 0, 7.0f * static_cast<float>(step)});
+    bar.gameObject().SetPosition({0.3f * static_cast<float>(step), -7});
+    label.text = std::to_string(100 + 10 * step);
+    if (step == 4) bubble.gameObject().SetActive(false);
+    if (step == 6) bubble.gameObject().SetActive(true);
+    const std::vector<Uint32> changed = capture();
+    const std::vector<SDL_Rect>* sent = platform->drawer().Changed();
+    ASSERT_NE(sent, nullptr) << "the frame was drawn whole";
+    const int w = platform->Screenshot()->w;
+    int outside = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      if (changed[i] == last[i]) continue;
+      const SDL_Point p{static_cast<int>(i) % w, static_cast<int>(i) / w};
+      if (std::none_of(sent->begin(), sent->end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
+        ++outside;
+    }
+    EXPECT_EQ(outside, 0) << "changed pixels not sent to the screen";
+    // The window uncovered: the same frame drawn whole.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    const std::vector<Uint32> whole = capture();
+    EXPECT_EQ(platform->drawer().Changed(), nullptr);
+    int different = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) different += whole[i] != changed[i];
+    EXPECT_EQ(different, 0);
+    last = whole;
+  }
+}
+
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
 TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
   // 0.45 screen pixels per canvas unit: no round fraction.

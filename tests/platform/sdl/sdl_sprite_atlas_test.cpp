@@ -118,12 +118,7 @@ TEST_F(SpriteAtlasTest, SteadyTextsJoinTheBatchLookingAsTheyDidAlone) {
   const auto capture = [&] {
     platform->CaptureNextFrame();
     platform->RunFrame(1.0 / 60);
-    const SDL_Surface* shot = platform->Screenshot();
-    std::vector<Uint32> pixels(static_cast<std::size_t>(shot->w) * static_cast<std::size_t>(shot->h));
-    for (int y = 0; y < shot->h; ++y)
-      std::memcpy(&pixels[static_cast<std::size_t>(y * shot->w)],
-                  static_cast<const Uint8*>(shot->pixels) + y * shot->pitch, static_cast<std::size_t>(shot->w) * 4);
-    return pixels;
+    return sdltest::Pixels(platform->Screenshot());
   };
   const std::vector<Uint32> alone = capture();
   const SdlSpriteAtlas* atlas = platform->drawer().atlas();

@@ -108,6 +108,15 @@ inline MeshComparison CompareWithMesh(SDL_Renderer* r, const SDL_Surface* shot, 
   return result;
 }
 
+// The pixels of a captured frame, row after row.
+inline std::vector<Uint32> Pixels(const SDL_Surface* shot) {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(shot->w) * static_cast<std::size_t>(shot->h));
+  for (int y = 0; y < shot->h; ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y * shot->w)], static_cast<const Uint8*>(shot->pixels) + y * shot->pitch,
+                static_cast<std::size_t>(shot->w) * 4);
+  return pixels;
+}
+
 class DummyWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
