@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_composed_frame.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -79,7 +79,11 @@ void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const Affine2& m,
   const SDL_Rect box{lo(minX), lo(minY), hi(maxX) - lo(minX), hi(maxY) - lo(minY)};
   if (!SDL_IntersectRect(&box, &view_, &op.rect)) return;
   std::uint64_t s = Mix(Mix(2, p.serial), alpha);
-  for (const float f : {m.xx, m.xy, m.yx, m.yy, m.tx, m.ty}) s = Mix(s, std::bit_cast<std::uint32_t>(f));
+  for (const float f : {m.xx, m.xy, m.yx, m.yy, m.tx, m.ty}) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    s = Mix(s, bits);
+  }
   Add(op, s);
 }
 
