@@ -159,13 +159,14 @@ void SdlRenderer::Draw(const Engine& engine) {
       atlas_->AllowEmptyingPagesInUse(walk == 0);
       preparing_ = true;
       prepared_.clear();
+      preparedTexts_.clear();
       DrawSprites(engine);
       for (const Widget* w : widgets) DrawWidget(engine, *w);
       preparing_ = false;
       if (!atlas_->EmptiedPageInUse()) break;
     }
     atlas_->AllowEmptyingPagesInUse(false);
-    nextPrepared_ = 0;
+    nextPrepared_ = nextPreparedText_ = 0;
     atlas_->FinishDrawing();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -413,11 +414,26 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
   // its text, so it only breaks at newlines.
   const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
-  SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
-  const bool steady = r.age >= kSteadyTextFrames;
+  SdlText::Rendered r;
+  std::optional<SdlSpriteAtlas::Region> region;
   if (preparing_) {
-    if (r.coverage && steady && !atlas_->FindText(r.id)) atlas_->MakeText(r.id, r.coverage, r.width, r.height);
+    r = text_.Get(text, px, bold, wrap, align);
+    if (r.coverage && r.age >= kSteadyTextFrames) {
+      region = atlas_->FindText(r.id);
+      if (!region) region = atlas_->MakeText(r.id, r.coverage, r.width, r.height);
+    }
+    preparedTexts_.push_back({&text, px, wrap, align, bold, r, region});
     return;
+  }
+  const PreparedText* prepared = nextPreparedText_ < preparedTexts_.size() ? &preparedTexts_[nextPreparedText_] : nullptr;
+  ++nextPreparedText_;
+  if (prepared && prepared->text == &text && prepared->pixelSize == px && prepared->wrap == wrap &&
+      prepared->align == align && prepared->bold == bold) {
+    r = prepared->rendered;
+    region = prepared->region;
+  } else {
+    r = text_.Get(text, px, bold, wrap, align);
+    if (atlas_ && r.coverage && r.age >= kSteadyTextFrames) region = atlas_->FindText(r.id);
   }
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
@@ -427,7 +443,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   if (align == static_cast<int>(TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
   if (atlas_ && r.coverage) {
-    if (const std::optional<SdlSpriteAtlas::Region> region = steady ? atlas_->FindText(r.id) : std::nullopt) {
+    if (region) {
       QueueText(*region, color, dst);
       return;
     }

@@ -99,6 +99,16 @@ class SdlRenderer {
   };
   std::vector<Prepared> prepared_;
   std::size_t nextPrepared_ = 0;
+  // The same for texts: the rendering and its place in the atlas, told by the text itself.
+  struct PreparedText {
+    const std::string* text;
+    int pixelSize, wrap, align;
+    bool bold;
+    SdlText::Rendered rendered;
+    std::optional<SdlSpriteAtlas::Region> region;
+  };
+  std::vector<PreparedText> preparedTexts_;
+  std::size_t nextPreparedText_ = 0;
   // The batch drawn from the atlas: colours premultiplied by their alpha.
   std::vector<SDL_Vertex> batch_;
   std::vector<int> batchIndices_;
