@@ -34,7 +34,10 @@ bool SdlComposedFrame::Begin(SDL_Renderer* renderer, SDL_Surface* surface, SDL_R
   ops_.clear();
   items_.clear();
   meshes_.Clear();
-  if (!compositor_.Begin(surface, view)) return false;
+  if (!compositor_.Begin(surface, view)) {
+    drawAll_ = true;  // SDL draws this one; the next composed frame knows nothing of it
+    return false;
+  }
   // A new surface (the window was resized) holds nothing of the last frame.
   if (surface != lastSurface_ || !surface_ || surface->w != surface_->w || surface->h != surface_->h) drawAll_ = true;
   surface_ = lastSurface_ = surface;
