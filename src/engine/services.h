@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ struct UserProfile {
   std::string id;
   std::string userName;
 };
+// What an online board answered to a submitted win.
+struct WinAnswer {
+  enum class Result { Accepted, Refused, Offline, SignedOut };
+  Result result = Result::Offline;
+  int status = 0;               // the HTTP status; 0 when no answer came
+  std::string message;          // why it was refused, or what went wrong
+  long long levelsPassed = 0;   // the player's count on the board after an accepted win
+};
+// A player's place on a board: rank 1 is the best; `players` is how many the board holds.
+struct BoardPlace {
+  std::string userId;
+  std::string userName;
+  long long value = 0;
+  long long rank = 0;
+  long long players = 0;
+};
 
 class IGameServices {
  public:
@@ -84,6 +101,23 @@ class IGameServices {
                          std::function<void(std::vector<UserProfile>)> done) = 0;
   virtual void ReportScore(long long value, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
   virtual void ShowLeaderboardUI() = 0;
+
+  // An online board takes each first win as the battle's replay and checks it by playing it; the
+  // platform stand-ins take none.
+  virtual bool TakesWins() const { return false; }
+  virtual void SubmitWin(std::string /*replayBytes*/, std::function<void(WinAnswer)> done) {
+    if (done) done({});
+  }
+  // The signed-in player's place; nullopt when there is none.
+  virtual void LoadLocalPlace(std::function<void(std::optional<BoardPlace>)> done) {
+    if (done) done(std::nullopt);
+  }
+  // The name the first sign-in registers this player with.
+  virtual void SetPlayerName(const std::string& /*name*/) {}
+  // Why the last sign-in failed, in words for the player; empty when there is nothing to say.
+  virtual std::string SignInProblem() const { return {}; }
+  // Delivers the answers that came since the last frame; the engine calls it once a frame.
+  virtual void Tick() {}
 };
 
 // Signed out, and every request answered empty: what a run without the platform sees.
