@@ -1,0 +1,34 @@
+#pragma once
+// The online board's proof of a win: a replay's bytes, played headless with the game's own engine
+// from its starting values, either show the first win of the slot its game was due to pass next,
+// or say why not.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/online/start_progress.h"
+
+namespace game {
+
+struct WinVerdict {
+  enum class Kind {
+    FirstWin,    // proved
+    Unreadable,  // not a whole replay of this format and game version
+    NotALevel,   // a replay, but not of a level battle
+    Impossible,  // starting values no real game could have
+    NotAWin,     // played to its end without a first win
+    OutOfStep,   // asked something its recording never answered
+  };
+  Kind kind = Kind::Unreadable;
+  std::string why;  // one line, for the player
+  StartProgress start;
+  std::uint64_t frames = 0;  // frames played
+};
+
+// Uses the process's records from their launch values on and leaves them changed, so a server
+// runs it in a process of its own. The battle's save manager may write only into
+// `scratchFolder`; nothing in the replay names a file.
+WinVerdict JudgeWinReplay(std::string_view bytes, const std::string& scratchFolder);
+
+}  // namespace game
