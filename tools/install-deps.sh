@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs, only those that are missing.
-# --web adds what the browser version and its test need (tools/web.sh).
+# --web adds what the browser version and its test need (tools/web.sh). The online leaderboard's
+# server needs cpp-httplib, libpqxx and PostgreSQL 15; the game's online services need libcurl.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,8 @@ PACKAGES=(
   xvfb xauth
   dpkg-dev file
   clang-14 libclang-rt-14-dev
+  libcurl4-openssl-dev nlohmann-json3-dev
+  libcpp-httplib-dev libpqxx-dev libssl-dev postgresql-15
 )
 if [[ "${1:-}" == "--web" ]]; then
   PACKAGES+=(emscripten chromium python3 debian-archive-keyring)

@@ -120,10 +120,17 @@ std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, 
   return {};
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error, unsigned mode) {
   RemoveStaleTempFiles(path);
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  // Exactly these bits, whatever the umask or a file left under this name had.
+  if (fd >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    SetError(error, "cannot restrict " + temp, errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (fd < 0) {
     SetError(error, "cannot create " + temp, errno);
     return false;

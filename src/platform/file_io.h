@@ -23,7 +23,9 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
 // Writes a temporary file "<path>.tmp-<pid>" beside `path`, flushes it and renames it over
 // `path`, so a crash or a full disk leaves the previous file whole. False, with `error` set, when
 // it fails. Temporary files that killed processes left beside `path` are removed first.
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
+// `mode` is the new file's permission bits (0600: for the owner's eyes only).
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         unsigned mode = 0644);
 
 // Flushes a folder after a file in it was created, renamed or removed, so the change survives a
 // power cut; in the browser this also writes the data folder back to the browser's storage.

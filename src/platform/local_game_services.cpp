@@ -8,8 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/overlay_panel.h"
-#include "engine/ui/widget_builders.h"
-#include "engine/ui/widgets.h"
+#include "platform/leaderboard_screen.h"
 
 namespace engine {
 
@@ -70,11 +69,6 @@ void LocalGameServices::ReportScore(long long value, const std::string& leaderbo
 
 void LocalGameServices::ShowLeaderboardUI() {
   if (!authenticated_ || screen_) return;
-  constexpr Color kText{235, 240, 255, 255};
-  constexpr int kBack = kOverlayLayer + 1, kFront = kOverlayLayer + 2;
-  GameObject& root = OverlayPanel::Create(engine_, "LeaderboardScreen", {8, 10, 28, 235});
-  AddImageObject(root, "LeaderboardCard", {0, 0}, {900, 1500}, {34, 44, 92, 255}, kBack);
-  AddLabelObject(root, "LeaderboardTitle", "Leaderboard", {0, 640}, 80, kFront, {255, 214, 92, 255}, true);
   std::string board = lastBoard_;
   if (board.empty())
     if (const auto all = file_.Load(); !all.empty()) board = all.front().leaderboardId;
@@ -84,19 +78,14 @@ void LocalGameServices::ShowLeaderboardUI() {
     for (const auto& s : scores) ids.push_back(s.userId);
     return ids;
   }());
-  if (scores.empty()) AddLabelObject(root, "LeaderboardEmpty", "No scores yet", {0, 300}, 52, kFront, kText);
-  for (std::size_t i = 0; i < scores.size(); ++i) {
-    std::string name = scores[i].userId;
+  std::vector<LeaderboardRow> rows;
+  for (const auto& s : scores) {
+    std::string name = s.userId;
     for (const auto& p : profiles)
-      if (p.id == scores[i].userId) name = p.userName;
-    const float y = 480.0f - 105.0f * static_cast<float>(i);
-    const Color c = scores[i].userId == localUser_ ? Color{120, 220, 255, 255} : kText;
-    const std::string row = std::to_string(scores[i].rank) + ".  " + name + "   " + std::to_string(scores[i].value);
-    AddLabelObject(root, "LeaderboardRow", row, {0, y}, 50, kFront, c, i == 0);
+      if (p.id == s.userId) name = p.userName;
+    rows.push_back({s.rank, name, s.value, s.userId == localUser_});
   }
-  Button& close = AddButtonObject(root, "LeaderboardClose", "Close", {0, -640}, {420, 130}, {200, 60, 80, 255}, kBack, kText);
-  close.AddListener([this] { CloseLeaderboardUI(); });
-  screen_ = root.GetHandle();
+  screen_ = ShowLeaderboardScreen(engine_, rows, [this] { CloseLeaderboardUI(); }).GetHandle();
 }
 
 void LocalGameServices::CloseLeaderboardUI() {
