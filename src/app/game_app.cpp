@@ -28,6 +28,7 @@
 #include "game/frontend/replay_start_state.h"
 #include "game/frontend/replays_page.h"
 #include "game/level/start_level_directly.h"
+#include "game/online/win_submission.h"
 #include "game/player/soak_sampler.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
@@ -246,6 +247,7 @@ int RunGame(const Options& options) {
   }
 #endif
   game::BattleRecorder recorder(engine, dataDirectory, options.seed);
+  recorder.onFirstWin = [&engine](const engine::Replay& upToTheWin) { game::SendFirstWin(engine, upToTheWin); };
   if (window)
     ReplaysPage::launch = [dataDirectory](const std::string& path, std::string& why) {
       return LaunchReplayWindow(path, dataDirectory, why);

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/local_advertising.h"
 #include "platform/local_game_services.h"
+#include "platform/online_game_services.h"
 #include "platform/system_clock.h"
 #include "platform/system_network.h"
 
@@ -55,7 +56,14 @@ void InstallServices(engine::Engine& engine, const Options& options, const std::
   if (options.ads == "none") advertising->availability = engine::LocalAdvertising::Availability::NeverReady;
   s.advertising = advertising;
 
-  s.gameServices = s.Own(std::make_unique<engine::LocalGameServices>(engine, dataDirectory));
+  if (options.server.empty()) {
+    s.gameServices = s.Own(std::make_unique<engine::LocalGameServices>(engine, dataDirectory));
+    return;
+  }
+  auto online = std::make_unique<engine::OnlineGameServices>(engine, options.server, dataDirectory,
+                                                             engine::MakeHttpTransport());
+  online->waitForAnswers = options.headless;
+  s.gameServices = s.Own(std::move(online));
 }
 
 }  // namespace app

@@ -37,6 +37,14 @@ void BattleRecorder::NoteOutcome(engine::Replay& take) {
     take.result = "won";
   else if (PlDestroy::destroyPlayer || PlayerStats.playerDead)
     take.result = "lost";
+  // The win happened in the frame before this one, whose input the take holds already.
+  if (watchedSlot_ && LevelPassedFlag(watchedSlot_)) {
+    watchedSlot_ = 0;
+    if (!onFirstWin) return;
+    engine::Replay upToTheWin = take;
+    upToTheWin.frames.pop_back();
+    onFirstWin(upToTheWin);
+  }
 }
 
 void BattleRecorder::OnSceneBuild(const std::string& path) {
@@ -52,6 +60,9 @@ void BattleRecorder::OnSceneBuild(const std::string& path) {
                                                             : "Slot " + std::to_string(LevelFinishTrueFalse.levelNumber);
   take.result = "left";
   take.recordedAt = static_cast<long long>(std::time(nullptr));
+  const int slot = LevelFinishTrueFalse.levelNumber;
+  const bool firstWinPossible = path == LevelFinishTrueFalse.sceneGame && !PracticeRun() && slot >= 1 && slot <= 8;
+  watchedSlot_ = firstWinPossible && !LevelPassedFlag(slot) ? slot : 0;
 }
 
 void BattleRecorder::Finish() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class BattleRecorder {
   void Finish();
   // The file the last take went to (empty until one is saved).
   const std::string& LastSaved() const { return lastSaved_; }
+  // Called once a take, with the take up to the frame of a level's first win (its every answer
+  // included), as soon as that frame has run.
+  std::function<void(const engine::Replay&)> onFirstWin;
 
  private:
   void OnSceneBuild(const std::string& path);
@@ -38,6 +42,7 @@ class BattleRecorder {
   std::string dataDirectory_;
   std::uint64_t seed_;
   std::string lastSaved_;
+  int watchedSlot_ = 0;  // a level slot not passed yet when its take began; 0: none
 };
 
 }  // namespace game

@@ -34,7 +34,14 @@ void GPGSAuthentication::StartGooglePlayServices() {
   services->Activate();
   // The platform may answer after this keeper is gone; the engine outlives both.
   services->Authenticate([&e, services](bool success) {
-    if (!success) return;
+    if (!success) {
+      // Refused or unreachable, an online board says why; a platform stand-in says nothing.
+      const std::string problem = services->SignInProblem();
+      if (problem.empty()) return;
+      game::Events().Write(e, "sign_in_failed", {{"reason", problem}});
+      ShowMenuAlert(problem);
+      return;
+    }
     game::Events().Write(e, "signed_in", {{"user", services->LocalUserId()}});
     ReportLevelsPassed(e);
   });

@@ -7,6 +7,7 @@
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
+#include "game/scenes/online_board_parts.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
     row.size = {760, 100};
     top3.*rows[i] = &row;
   }
+  BuildBoardPlaceRow(panel, -255, kTop3Layer + 2);
   engine::AddLabelObject(panel, "CloseHint", "Tap outside to close", {0, -320}, 36, kTop3Layer + 2, kCaptionColor);
   board.blackBackgroundButton = dim.GetHandle();
   board.leaderBoardTop3 = panel.GetHandle();
@@ -90,6 +92,7 @@ void BuildLeaderboardPage(engine::Engine& engine, GameObject& page) {
     CallAlerts(&GameAlerts::GPGSYouAlreadySignedIn);
   });
   buttons[3]->AddListener([] { CallAlerts(&GameAlerts::GPGSFailedToSignInAlert); });
+  BuildPlayerNameField(page, -125, kPageLayer + 1);
   BuildTop3Panel(engine, board);
 }
 
