@@ -1,0 +1,49 @@
+// The replay checker's child: its verdict comes back whole through the pipe, and a replay that
+// would play for ever is stopped at the CPU limit.
+
+#include <gtest/gtest.h>
+
+#include "engine/replay.h"
+#include "game/frontend/build_settings.h"
+#include "game/frontend/button_handler.h"
+#include "game/frontend/replay_start_state.h"
+#include "game/state/process_statics.h"
+#include "replay_check.h"
+
+namespace {
+
+using Outcome = board::CheckResult::Outcome;
+
+TEST(ReplayCheck, TheChildsVerdictComesBackWhole) {
+  board::ReplayChecker checker({});
+  const board::CheckResult r = checker.Check("BSREPLAY but nothing after");
+  ASSERT_EQ(r.outcome, Outcome::Judged);
+  EXPECT_EQ(r.verdict.kind, game::WinVerdict::Kind::Unreadable);
+  EXPECT_FALSE(r.verdict.why.empty());
+  EXPECT_EQ(r.verdict.why.find('\n'), std::string::npos);
+}
+
+TEST(ReplayCheck, AReplayThatPlaysOnIsStoppedAtTheCpuLimit) {
+  // Slot 1 of a new game, then frames in which no time passes: nothing ends, nothing is asked.
+  ResetProcessStatics();
+  ButtonHandler::ChooseLevel(1);
+  engine::Replay r;
+  r.gameVersion = std::string(build_settings::kGameVersion);
+  r.scene = "Scenes/Game";
+  r.random = {1, 2, 3, 4};
+  r.result = "won";
+  r.startState = game::CaptureStartState();
+  r.frames.resize(300000);
+  ResetProcessStatics();
+  const std::string bytes = engine::EncodeReplay(r);
+
+  board::CheckLimits limits;
+  limits.cpuSeconds = 1;
+  board::ReplayChecker checker(limits);
+  const board::CheckResult result = checker.Check(bytes);
+  EXPECT_EQ(result.outcome, Outcome::OverLimit);
+  EXPECT_GE(result.cpuSeconds, 0.9);
+  EXPECT_LT(result.cpuSeconds, 3.0);
+}
+
+}  // namespace
