@@ -144,15 +144,11 @@ void BoardApi::SubmitWin(const httplib::Request& req, httplib::Response& res) {
   const std::optional<PlayerRow> p = SignedIn(req, res);
   if (!p) return;
   if (req.body.size() > kMaxReplayBytes) return Refuse(res, 413, "The request is larger than any replay may be.");
-  const std::string digest = Sha256Hex(req.body);
+  // A battle sent again (an answer lost on the way) is answered as before.
   auto answerRepeat = [&](bool yours, long long levels) {
     if (yours) return Reply(res, 200, {{"levels_passed", levels}, {"already", true}});
     Refuse(res, 409, "This battle was counted for another player.");
   };
-  // A battle sent again (an answer lost on the way) is answered without playing it again.
-  if (const std::optional<long long> owner = store_.WinOwner(digest))
-    return answerRepeat(*owner == p->id, p->levelsPassed);
-
   const CheckResult check = checker_.Check(req.body);
   std::fprintf(stderr, "bubble-siege-server: player %lld win check: outcome %d kind %d, %.3f s\n", p->id,
                static_cast<int>(check.outcome), static_cast<int>(check.verdict.kind), check.cpuSeconds);
@@ -172,7 +168,7 @@ void BoardApi::SubmitWin(const httplib::Request& req, httplib::Response& res) {
   if (v.kind != game::WinVerdict::Kind::FirstWin) return Refuse(res, 422, NotCounted(v.why));
 
   long long levels = 0;
-  const CheckedWin win{p->id, digest, v.start.slot, v.start.passes, static_cast<long long>(v.frames)};
+  const CheckedWin win{p->id, check.battleSha256, v.start.slot, v.start.passes, static_cast<long long>(v.frames)};
   switch (store_.RecordWin(win, levels)) {
     case WinResult::Accepted:
       return Reply(res, 201, {{"levels_passed", levels}, {"slot", v.start.slot}, {"cycle", v.start.cycle}});

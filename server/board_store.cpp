@@ -27,10 +27,10 @@ constexpr Statement kStatements[] = {
     {"find_player", "SELECT id, name, token_sha256, levels_passed, next_passes FROM players WHERE id = $1"},
     {"lock_player",
      "SELECT id, name, token_sha256, levels_passed, next_passes FROM players WHERE id = $1 FOR UPDATE"},
-    {"win_owner", "SELECT player_id FROM wins WHERE replay_sha256 = $1"},
+    {"win_owner", "SELECT player_id FROM wins WHERE battle_sha256 = $1"},
     {"insert_win",
-     "INSERT INTO wins (replay_sha256, player_id, slot, start_passes, frames) VALUES ($1, $2, $3, $4, $5) "
-     "ON CONFLICT (replay_sha256) DO NOTHING RETURNING player_id"},
+     "INSERT INTO wins (battle_sha256, player_id, slot, start_passes, frames) VALUES ($1, $2, $3, $4, $5) "
+     "ON CONFLICT (battle_sha256) DO NOTHING RETURNING player_id"},
     {"credit_win",
      "UPDATE players SET levels_passed = levels_passed + 1, next_passes = $2 WHERE id = $1 RETURNING levels_passed"},
     {"top", "SELECT " BS_BOARD_ROW " FROM players p ORDER BY (-p.levels_passed), p.id LIMIT $1"},
@@ -179,15 +179,6 @@ std::optional<PlayerRow> BoardStore::FindPlayer(long long id) {
   });
 }
 
-std::optional<long long> BoardStore::WinOwner(const std::string& replaySha256) {
-  return Run([&](pqxx::connection& c) -> std::optional<long long> {
-    pqxx::read_transaction t(c);
-    const pqxx::result r = t.exec_prepared("win_owner", replaySha256);
-    if (r.empty()) return std::nullopt;
-    return r[0][0].as<long long>();
-  });
-}
-
 WinResult BoardStore::RecordWin(const CheckedWin& win, long long& levelsPassed) {
   return Run([&](pqxx::connection& c) {
     pqxx::work t(c);
@@ -196,11 +187,11 @@ WinResult BoardStore::RecordWin(const CheckedWin& win, long long& levelsPassed) 
     if (locked.empty()) throw std::runtime_error("no such player");
     const PlayerRow p = PlayerOf(locked[0]);
     levelsPassed = p.levelsPassed;
-    const pqxx::result owner = t.exec_prepared("win_owner", win.replaySha256);
+    const pqxx::result owner = t.exec_prepared("win_owner", win.battleSha256);
     if (!owner.empty()) return owner[0][0].as<long long>() == win.player ? WinResult::AlreadyYours : WinResult::AlreadyAnothers;
     if (win.startPasses < p.nextPasses) return WinResult::Behind;
     const pqxx::result inserted =
-        t.exec_prepared("insert_win", win.replaySha256, win.player, win.slot, win.startPasses, win.frames);
+        t.exec_prepared("insert_win", win.battleSha256, win.player, win.slot, win.startPasses, win.frames);
     // Another server counted the same replay a moment ago.
     if (inserted.empty()) return WinResult::AlreadyAnothers;
     levelsPassed = t.exec_prepared("credit_win", win.player, win.startPasses + 1)[0][0].as<long long>();

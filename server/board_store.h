@@ -42,7 +42,7 @@ struct Place {
 
 struct CheckedWin {
   long long player = 0;
-  std::string replaySha256;
+  std::string battleSha256;  // the battle's inputs (game::WinVerdict::battle)
   int slot = 0;
   long long startPasses = 0;  // first wins of that game before the battle
   long long frames = 0;
@@ -51,7 +51,7 @@ struct CheckedWin {
 enum class CreateResult { Created, NameTaken };
 enum class WinResult {
   Accepted,
-  AlreadyYours,     // this very replay was counted for this player before
+  AlreadyYours,     // this very battle was counted for this player before
   AlreadyAnothers,  // ... for another player
   Behind,           // the player's board has counted that far already
 };
@@ -67,7 +67,6 @@ class BoardStore {
   void Migrate();
   CreateResult CreatePlayer(const std::string& name, const std::string& tokenSha256, long long& id);
   std::optional<PlayerRow> FindPlayer(long long id);
-  std::optional<long long> WinOwner(const std::string& replaySha256);
   // Counts a checked win once: the player's count rises by one and the next win must start
   // beyond this one. `levelsPassed` is the count afterwards (or now, when not accepted).
   WinResult RecordWin(const CheckedWin& win, long long& levelsPassed);

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <new>
 
+#include "player_token.h"
+
 namespace board {
 
 namespace {
@@ -40,22 +42,25 @@ void Limit(int resource, rlim_t value) {
   if (::setrlimit(resource, &r) != 0) ::_exit(120);
 }
 
-// The verdict as one line through the pipe: kind, slot, cycle, passes, frames, then the reason.
+// The verdict as one line through the pipe: kind, slot, cycle, passes, frames, the battle's
+// digest ("-" for none), then the reason.
 std::string Encode(const game::WinVerdict& v) {
   std::string why = v.why.substr(0, 400);
   for (char& c : why)
     if (c == '\n') c = ' ';
   return std::to_string(static_cast<int>(v.kind)) + " " + std::to_string(v.start.slot) + " " +
          std::to_string(v.start.cycle) + " " + std::to_string(v.start.passes) + " " + std::to_string(v.frames) + " " +
-         why;
+         (v.battle.empty() ? std::string("-") : Sha256Hex(v.battle)) + " " + why;
 }
-bool Decode(const std::string& line, game::WinVerdict& v) {
+bool Decode(const std::string& line, game::WinVerdict& v, std::string& battleSha256) {
   int kind = 0;
   unsigned long long frames = 0;
+  char digest[65] = {};
   int used = 0;
-  if (std::sscanf(line.c_str(), "%d %d %d %lld %llu %n", &kind, &v.start.slot, &v.start.cycle, &v.start.passes, &frames,
-                  &used) < 5)
+  if (std::sscanf(line.c_str(), "%d %d %d %lld %llu %64s %n", &kind, &v.start.slot, &v.start.cycle, &v.start.passes,
+                  &frames, digest, &used) < 6)
     return false;
+  battleSha256 = std::string(digest) == "-" ? std::string() : std::string(digest);
   if (kind < 0 || kind > static_cast<int>(game::WinVerdict::Kind::OutOfStep)) return false;
   v.kind = static_cast<game::WinVerdict::Kind>(kind);
   v.frames = frames;
@@ -170,7 +175,7 @@ CheckResult ReplayChecker::RunChild(std::string_view replayBytes) {
     result.outcome = CheckResult::Outcome::OverLimit;
     return result;
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && Decode(line, result.verdict))
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && Decode(line, result.verdict, result.battleSha256))
     result.outcome = CheckResult::Outcome::Judged;
   return result;
 }

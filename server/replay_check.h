@@ -24,7 +24,8 @@ struct CheckLimits {
 struct CheckResult {
   enum class Outcome { Judged, OverLimit, Failed, Busy };
   Outcome outcome = Outcome::Failed;
-  game::WinVerdict verdict;  // when judged
+  game::WinVerdict verdict;  // when judged (without the battle's bytes)
+  std::string battleSha256;  // of a first win's battle
   double cpuSeconds = 0;     // the child's user and system time
 };
 

@@ -12,8 +12,9 @@ CREATE UNIQUE INDEX players_name_key ON players (lower(name));
 -- Board order: most levels first, then the earlier player.
 CREATE INDEX players_board ON players ((-levels_passed), id);
 
+-- A battle counts once, however its file was cut or copied: the key is the digest of its inputs.
 CREATE TABLE wins (
-  replay_sha256 char(64) PRIMARY KEY,
+  battle_sha256 char(64) PRIMARY KEY,
   player_id bigint NOT NULL REFERENCES players (id),
   slot int NOT NULL CHECK (slot BETWEEN 1 AND 8),
   start_passes bigint NOT NULL,

@@ -14,6 +14,22 @@
 namespace game {
 
 namespace {
+// Where it began and what entered it, frame by frame, up to `frames`.
+std::string BattleOf(const engine::Replay& r, std::uint64_t frames) {
+  engine::Replay b;
+  b.gameVersion = r.gameVersion;
+  b.seed = r.seed;
+  b.scene = r.scene;
+  b.screenWidth = r.screenWidth;
+  b.screenHeight = r.screenHeight;
+  b.clock = r.clock;
+  b.random = r.random;
+  b.startState = r.startState;
+  b.result = "won";
+  b.frames.assign(r.frames.begin(), r.frames.begin() + static_cast<std::ptrdiff_t>(frames));
+  return engine::EncodeReplay(b);
+}
+
 WinVerdict Refuse(WinVerdict::Kind kind, std::string why) {
   WinVerdict v;
   v.kind = kind;
@@ -66,6 +82,7 @@ WinVerdict JudgeWinReplay(std::string_view bytes, const std::string& scratchFold
     }
   }
   verdict.frames = player.FramesPlayed();
+  if (verdict.kind == Kind::FirstWin) verdict.battle = BattleOf(replay, verdict.frames);
   return verdict;
 }
 

@@ -24,6 +24,9 @@ struct WinVerdict {
   std::string why;  // one line, for the player
   StartProgress start;
   std::uint64_t frames = 0;  // frames played
+  // A first win's battle up to the win, in the replay format without what the file may vary:
+  // the same bytes whichever file, take or copy it came in, so a battle counts once.
+  std::string battle;
 };
 
 // Uses the process's records from their launch values on and leaves them changed, so a server

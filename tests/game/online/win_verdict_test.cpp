@@ -95,9 +95,15 @@ TEST_F(WinVerdictTest, ThePilotsFirstWinIsProvedAndNothingElseIs) {
       {"truncated", [&] { return saved.substr(0, saved.size() / 2); }, Kind::Unreadable},
       {"not a replay", [] { return std::string("<SaveData/>"); }, Kind::Unreadable},
   };
+  std::string battle;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const game::WinVerdict v = game::JudgeWinReplay(c.bytes(), scratch);
+    // The take and the kept file are one battle.
+    if (v.kind == Kind::FirstWin && !battle.empty()) {
+      EXPECT_EQ(v.battle, battle);
+    }
+    if (v.kind == Kind::FirstWin) battle = v.battle;
     EXPECT_EQ(v.kind, c.kind) << v.why;
     if (v.kind != Kind::FirstWin) {
       EXPECT_FALSE(v.why.empty());
