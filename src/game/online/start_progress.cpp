@@ -1,5 +1,9 @@
 #include "game/online/start_progress.h"
 
+#include <charconv>
+#include <string_view>
+#include <utility>
+
 #include "game/dev_options.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/frontend/button_handler.h"
@@ -36,8 +40,31 @@ bool Fail(std::string& why, std::string text) {
   return false;
 }
 
+// The rest of the frame that leaves a battle runs after the reset: a death can set these again
+// (the next battle starts with its ship dying) and the battle clock can count one more second.
+// Either way they only hinder the next battle.
+constexpr std::string_view kAnyCount = "any count";
+struct Hindrance {
+  std::string_view name, value;
+};
+constexpr Hindrance kMayHinder[] = {
+    {"destroyPlayer", "1"},   {"glueDetected", "1"},    {"playerDead", "1"}, {"playerDeadCheckStar", "1"},
+    {"playerCanMove", "0"},   {"playerCanShoot", "0"},  {"moveDoubleSpeed", "1"},
+    {"gameTimer", kAnyCount},
+};
+bool Hinders(const std::pair<std::string, std::string>& value) {
+  for (const Hindrance& h : kMayHinder) {
+    if (value.first != h.name) continue;
+    if (h.value != kAnyCount) return value.second == h.value;
+    int n = -1;
+    const auto [end, ec] = std::from_chars(value.second.data(), value.second.data() + value.second.size(), n);
+    return ec == std::errc() && end == value.second.data() + value.second.size() && n >= 0;
+  }
+  return false;
+}
+
 // Every way into a battle passes through the per-level reset, so its values must already be
-// what the reset leaves. Compares before and after a reset, then puts the records back.
+// what the reset leaves, or hinder. Compares before and after a reset, then puts the records back.
 bool PerLevelValuesAsAStartLeavesThem(std::string& why) {
   const StartState before = CaptureStartState();
   ButtonHandler::ResetLevelBeforeStart();
@@ -45,7 +72,7 @@ bool PerLevelValuesAsAStartLeavesThem(std::string& why) {
   std::string ignored;
   RestoreStartState(before, ignored);
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-    if (before[i] == after[i]) continue;
+    if (before[i] == after[i] || Hinders(before[i])) continue;
     // The first entry is the saved record as a whole.
     if (i == 0) return Fail(why, "its saved record holds per-level values no level start leaves");
     return Fail(why, "its starting value '" + before[i].first + "' is not what a level start leaves");

@@ -17,7 +17,7 @@ struct StartProgress {
 // battle scene is built) and changes nothing. True when a real game could start this battle: the
 // slot is the first one its game has not passed in this cycle, the level numbers, the passed
 // count and the difficulty bases agree with each other, the per-level values are those every
-// level start leaves, and no development switch is on. Otherwise false, with the first value
+// level start leaves (or a dying ship's), and no development switch is on. Otherwise false, with the first value
 // that could not be.
 bool RealGameCouldStart(StartProgress& out, std::string& why);
 

@@ -10,8 +10,11 @@
 #include "game/frontend/button_handler.h"
 #include "game/frontend/replay_start_state.h"
 #include "game/level/level_x.h"
+#include "game/level/pause_button.h"
+#include "game/level/you_win_bg.h"
 #include "game/online/start_progress.h"
 #include "game/player/pl_destroy.h"
+#include "game/player/player_shoot.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/process_statics.h"
@@ -75,6 +78,23 @@ TEST_F(StartProgressTest, ANewPlayersPlaceholderCountIsARealStart) {
   EXPECT_EQ(p.passes, 0);
 }
 
+// The rest of the frame that left the last battle runs after the reset: the ship can die once
+// more, the battle clock count one more second.
+TEST_F(StartProgressTest, WhatTheLeavingFrameSetsAfterTheResetIsARealStart) {
+  GameThatPassed(5);
+  PlDestroy::destroyPlayer = true;
+  PlDestroy::playerCanMove = false;
+  PlayerShoot::playerCanShoot = false;
+  PlayerStats.playerDead = true;
+  YouWinBg::gameTimer = 1;
+  game::StartProgress p;
+  std::string why;
+  EXPECT_TRUE(game::RealGameCouldStart(p, why)) << why;
+  YouWinBg::gameTimer = -5;
+  EXPECT_FALSE(game::RealGameCouldStart(p, why)) << "a clock that gives time back helps";
+  EXPECT_NE(why.find("gameTimer"), std::string::npos) << why;
+}
+
 TEST_F(StartProgressTest, RefusesWhatNoRealGameStartsFrom) {
   struct Case {
     const char* name;
@@ -92,7 +112,7 @@ TEST_F(StartProgressTest, RefusesWhatNoRealGameStartsFrom) {
       {"count below the passed slots", [] { LevelFinishTrueFalse.totalLevelPassCount = 1; }, "passed-level count"},
       {"softer bubbles", [] { LevelFinishTrueFalse.enemyBubbleBaseHealth = 1; }, "difficulty bases"},
       {"climb beyond the count", [] { LevelX::levelToBeat = 50; }, "difficulty climb"},
-      {"already dead", [] { PlayerStats.playerDead = true; }, "playerDead"},
+      {"paused already", [] { PauseButton::pauseUnPauseGame = true; }, "pauseUnPauseGame"},
       {"ship cannot be destroyed", [] { PlDestroy::bossDestoyedTurnOffCollider = true; }, "bossDestoyedTurnOffCollider"},
       {"level already finished", [] { LevelFinishTrueFalse.playerFinishLevel = true; }, "playerFinishLevel"},
       {"coins already scored", [] { PlayerStats.playerBubbleCoinScore = 900; }, "saved record"},
