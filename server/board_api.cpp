@@ -21,8 +21,10 @@ void Reply(httplib::Response& res, int status, const Json& body) {
 }
 void Refuse(httplib::Response& res, int status, const std::string& why) { Reply(res, status, Json{{"error", why}}); }
 
+// A player with no level passed is not on the board: no rank.
 Json RowJson(const BoardRow& r) {
-  return {{"id", r.id}, {"name", r.name}, {"levels_passed", r.levelsPassed}, {"rank", r.rank}};
+  return {{"id", r.id}, {"name", r.name}, {"levels_passed", r.levelsPassed},
+          {"rank", r.levelsPassed > 0 ? Json(r.rank) : Json(nullptr)}};
 }
 Json RowsJson(const std::vector<BoardRow>& rows) {
   Json out = Json::array();
@@ -150,8 +152,9 @@ void BoardApi::SubmitWin(const httplib::Request& req, httplib::Response& res) {
     Refuse(res, 409, "This battle was counted for another player.");
   };
   const CheckResult check = checker_.Check(req.body);
-  std::fprintf(stderr, "bubble-siege-server: player %lld win check: outcome %d kind %d, %.3f s\n", p->id,
-               static_cast<int>(check.outcome), static_cast<int>(check.verdict.kind), check.cpuSeconds);
+  std::fprintf(stderr, "bubble-siege-server: player %lld win check: outcome %d verdict %d, slot %d, %llu frames, %.3f s CPU\n",
+               p->id, static_cast<int>(check.outcome), static_cast<int>(check.verdict.kind), check.verdict.start.slot,
+               static_cast<unsigned long long>(check.verdict.frames), check.cpuSeconds);
   switch (check.outcome) {
     case CheckResult::Outcome::Busy:
       res.set_header("Retry-After", "5");

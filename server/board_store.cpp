@@ -9,7 +9,8 @@ namespace board {
 namespace {
 
 // A player's rank: one more than the players holding more levels, from the per-count table,
-// so it costs a few index rows however many players there are.
+// so it costs a few index rows however many players there are. The board holds the players
+// with at least one level passed.
 #define BS_RANK_OF(score) \
   "1 + COALESCE((SELECT sum(c.players) FROM score_counts c WHERE c.levels_passed > " score "), 0)"
 #define BS_BOARD_ROW "p.id, p.name, p.levels_passed, " BS_RANK_OF("p.levels_passed")
@@ -33,7 +34,8 @@ constexpr Statement kStatements[] = {
      "ON CONFLICT (battle_sha256) DO NOTHING RETURNING player_id"},
     {"credit_win",
      "UPDATE players SET levels_passed = levels_passed + 1, next_passes = $2 WHERE id = $1 RETURNING levels_passed"},
-    {"top", "SELECT " BS_BOARD_ROW " FROM players p ORDER BY (-p.levels_passed), p.id LIMIT $1"},
+    {"top",
+     "SELECT " BS_BOARD_ROW " FROM players p WHERE p.levels_passed > 0 ORDER BY (-p.levels_passed), p.id LIMIT $1"},
     {"rank_of", "SELECT " BS_RANK_OF("$1::bigint")},
     {"player_count", "SELECT COALESCE(sum(players), 0) FROM score_counts"},
     {"above",
@@ -160,8 +162,8 @@ CreateResult BoardStore::CreatePlayer(const std::string& name, const std::string
   return Run([&](pqxx::connection& c) {
     try {
       pqxx::work t(c);
+      // Not counted in score_counts until a first level: a new player touches no shared row.
       id = t.exec_prepared("create_player", name, tokenSha256)[0][0].as<long long>();
-      t.exec_prepared("count_in", 0LL);
       t.commit();
       return CreateResult::Created;
     } catch (const pqxx::unique_violation&) {
@@ -195,7 +197,7 @@ WinResult BoardStore::RecordWin(const CheckedWin& win, long long& levelsPassed) 
     // Another server counted the same replay a moment ago.
     if (inserted.empty()) return WinResult::AlreadyAnothers;
     levelsPassed = t.exec_prepared("credit_win", win.player, win.startPasses + 1)[0][0].as<long long>();
-    t.exec_prepared("count_out", p.levelsPassed);
+    if (p.levelsPassed > 0) t.exec_prepared("count_out", p.levelsPassed);
     t.exec_prepared("count_in", levelsPassed);
     t.commit();
     return WinResult::Accepted;

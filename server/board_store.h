@@ -31,12 +31,12 @@ struct BoardRow {
   long long id = 0;
   std::string name;
   long long levelsPassed = 0;
-  long long rank = 0;  // 1 + the players with more levels passed
+  long long rank = 0;  // 1 + the players with more levels passed (for 0 levels: not on the board)
 };
 
 struct Place {
   BoardRow player;
-  long long players = 0;
+  long long players = 0;  // on the board: with a level passed
   std::vector<BoardRow> above, below;  // nearest first
 };
 

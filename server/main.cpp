@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <exception>
@@ -16,6 +17,8 @@
 #include "server_options.h"
 
 int main(int argc, char** argv) {
+  // The server runs each replay check as a process of its own, started afresh from this file.
+  if (argc == 3 && std::string(argv[1]) == "--check-replay") return board::RunReplayCheck(argv[2]);
   board::ServerOptions options;
   const std::string error = board::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options);
   if (!error.empty()) {
@@ -50,6 +53,13 @@ int main(int argc, char** argv) {
   server.new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   server.set_read_timeout(10, 0);
   server.set_write_timeout(10, 0);
+  // A client keeps its connection; one closed every few requests is one more connect to race.
+  server.set_keep_alive_max_count(100000);
+  int listening = -1;
+  server.set_socket_options([&listening](int sock) {
+    httplib::default_socket_options(sock);
+    if (listening < 0) listening = sock;
+  });
   // Only what is safe to keep: no header, no body, no query (no token is ever in a log).
   server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
     std::fprintf(stderr, "bubble-siege-server: %s %s %s %d\n", req.remote_addr.c_str(), req.method.c_str(),
@@ -73,6 +83,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bubble-siege-server: cannot listen on %s:%d\n", options.host.c_str(), options.port);
     return 1;
   }
+  // The library listens with a backlog of 5, which a burst of new clients overflows: each one
+  // beyond it waits a second for its connection to be retried.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   std::printf("bubble-siege-server: listening on http://%s:%d\n", options.host.c_str(), port);
   std::fflush(stdout);
 

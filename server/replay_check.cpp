@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <new>
 
+#include "platform/board_protocol.h"
 #include "player_token.h"
 
 namespace board {
@@ -36,11 +37,6 @@ constexpr bool kSanitized = false;
 constexpr rlim_t kMaxFileBytes = 4u << 20;  // the battle's own save, in its scratch folder
 constexpr rlim_t kMaxOpenFiles = 32;
 constexpr int kOutOfMemory = 123;
-
-void Limit(int resource, rlim_t value) {
-  const rlimit r{value, value};
-  if (::setrlimit(resource, &r) != 0) ::_exit(120);
-}
 
 // The verdict as one line through the pipe: kind, slot, cycle, passes, frames, the battle's
 // digest ("-" for none), then the reason.
@@ -69,31 +65,6 @@ bool Decode(const std::string& line, game::WinVerdict& v, std::string& battleSha
   return true;
 }
 
-[[noreturn]] void Child(std::string_view bytes, int out, const std::string& scratch, const CheckLimits& limits) {
-  // Nothing of the server's is left open: not its sockets, not the database.
-  if (::dup2(out, 3) < 0) ::_exit(121);
-  ::close_range(4, ~0U, 0);
-  const int devnull = ::open("/dev/null", O_RDWR);
-  if (devnull >= 0) {
-    ::dup2(devnull, 0);
-    ::dup2(devnull, 1);
-    if (devnull > 3) ::close(devnull);
-  }
-  Limit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds));
-  if (!kSanitized) Limit(RLIMIT_AS, static_cast<rlim_t>(limits.memoryBytes));
-  Limit(RLIMIT_FSIZE, kMaxFileBytes);
-  Limit(RLIMIT_NOFILE, kMaxOpenFiles);
-  Limit(RLIMIT_CORE, 0);
-  std::set_new_handler([] { ::_exit(kOutOfMemory); });
-  const std::string line = Encode(game::JudgeWinReplay(bytes, scratch)) + "\n";
-  for (std::size_t done = 0; done < line.size();) {
-    const ssize_t n = ::write(3, line.data() + done, line.size() - done);
-    if (n <= 0) ::_exit(122);
-    done += static_cast<std::size_t>(n);
-  }
-  ::_exit(0);
-}
-
 std::string ScratchFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bubble-siege-check-XXXXXX";
@@ -102,6 +73,32 @@ std::string ScratchFolder() {
 }
 
 }  // namespace
+
+int RunReplayCheck(const std::string& scratchFolder) {
+  std::set_new_handler([] { ::_exit(kOutOfMemory); });
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(0, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > kMaxReplayBytes) break;
+  }
+  game::WinVerdict v;
+  if (bytes.size() > kMaxReplayBytes) {
+    v.why = "it is larger than any replay may be";
+  } else {
+    v = game::JudgeWinReplay(bytes, scratchFolder);
+  }
+  const std::string line = Encode(v) + "\n";
+  for (std::size_t done = 0; done < line.size();) {
+    const ssize_t n = ::write(1, line.data() + done, line.size() - done);
+    if (n <= 0) return 1;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 
 CheckResult ReplayChecker::Check(std::string_view replayBytes) {
   {
@@ -132,37 +129,79 @@ CheckResult ReplayChecker::RunChild(std::string_view replayBytes) {
       std::filesystem::remove_all(dir, ec);
     }
   } remove{scratch};
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return result;
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
+  int in[2], out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return result;
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    ::close(in[0]);
+    ::close(in[1]);
     return result;
   }
-  if (pid == 0) Child(replayBytes, fds[1], scratch, limits_);
-  ::close(fds[1]);
+  // Everything the child needs is made before it exists: between fork and exec it may only make
+  // system calls.
+  std::string program = limits_.program, mode = "--check-replay", folder = scratch;
+  char* argv[] = {program.data(), mode.data(), folder.data(), nullptr};
+  const rlimit limits[] = {{static_cast<rlim_t>(limits_.cpuSeconds), static_cast<rlim_t>(limits_.cpuSeconds)},
+                           {static_cast<rlim_t>(limits_.memoryBytes), static_cast<rlim_t>(limits_.memoryBytes)},
+                           {kMaxFileBytes, kMaxFileBytes},
+                           {kMaxOpenFiles, kMaxOpenFiles},
+                           {0, 0}};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Nothing of the server's is left open: not its sockets, not the database.
+    if (::dup2(in[0], 0) < 0 || ::dup2(out[1], 1) < 0) ::_exit(121);
+    ::close_range(3, ~0U, 0);
+    if (::setrlimit(RLIMIT_CPU, &limits[0]) != 0 || (!kSanitized && ::setrlimit(RLIMIT_AS, &limits[1]) != 0) ||
+        ::setrlimit(RLIMIT_FSIZE, &limits[2]) != 0 || ::setrlimit(RLIMIT_NOFILE, &limits[3]) != 0 ||
+        ::setrlimit(RLIMIT_CORE, &limits[4]) != 0)
+      ::_exit(120);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  if (pid < 0) {
+    ::close(in[1]);
+    ::close(out[0]);
+    return result;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits_.wallSeconds);
+  auto msLeft = [&] {
+    return static_cast<int>(std::max<long long>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
+  };
+  // The child reads the whole replay before it writes a word, so the replay goes first.
+  bool timedOut = false;
+  for (std::size_t sent = 0; sent < replayBytes.size();) {
+    pollfd p{in[1], POLLOUT, 0};
+    const int ready = ::poll(&p, 1, msLeft());
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) timedOut = true;
+    if (ready <= 0) break;
+    const ssize_t n = ::write(in[1], replayBytes.data() + sent, replayBytes.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the child is gone (a limit)
+    sent += static_cast<std::size_t>(n);
+  }
+  ::close(in[1]);
 
   std::string line;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits_.wallSeconds);
-  bool timedOut = false;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
+  while (!timedOut) {
+    const int left = msLeft();
+    if (left <= 0) {
       timedOut = true;
       break;
     }
-    pollfd p{fds[0], POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    pollfd p{out[0], POLLIN, 0};
+    const int ready = ::poll(&p, 1, left);
     if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
     if (ready < 0) break;
     char buf[512];
-    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    const ssize_t n = ::read(out[0], buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     if (line.size() < 4096) line.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(fds[0]);
+  ::close(out[0]);
   if (timedOut) ::kill(pid, SIGKILL);
   int status = 0;
   rusage usage{};

@@ -1,7 +1,8 @@
 #pragma once
-// Plays a submitted replay in a child process of its own, under limits on CPU time, memory, file
-// size and open files, with the replay's bytes in memory: whatever the bytes hold, the checker
-// cannot read a file the board did not choose, nor run past its limits, nor touch the server.
+// Plays a submitted replay in a process of its own, started afresh from the server's executable
+// under limits on CPU time, memory, file size and open files; the replay's bytes reach it through
+// a pipe and stay in memory. Whatever the bytes hold, the checker cannot read a file the board
+// did not choose, nor run past its limits, nor touch the server's sockets or database.
 
 #include <condition_variable>
 #include <cstddef>
@@ -19,6 +20,7 @@ struct CheckLimits {
   int wallSeconds = 60;  // a check that sleeps or blocks is killed too
   int parallel = 4;      // checks at once; more wait
   int waiting = 64;      // beyond these the board is busy
+  std::string program = "/proc/self/exe";  // runs the check when given --check-replay
 };
 
 struct CheckResult {
@@ -28,6 +30,10 @@ struct CheckResult {
   std::string battleSha256;  // of a first win's battle
   double cpuSeconds = 0;     // the child's user and system time
 };
+
+// The checking process's part (`bubble-siege-server --check-replay SCRATCH`): reads the replay
+// from standard input, judges it and writes the verdict as one line to standard output.
+int RunReplayCheck(const std::string& scratchFolder);
 
 class ReplayChecker {
  public:

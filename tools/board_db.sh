@@ -56,9 +56,9 @@ start() {
 case "$cmd" in
   start) start ;;
   restart)
-    as_db_user "$PG_BIN/pg_ctl" -D "$DIR/pg" -m fast -w -t 30 \
-      -o "-c listen_addresses='' -k $DIR -c unix_socket_permissions=0700" restart >/dev/null
-    echo "$URL" ;;
+    # A stop and a start rather than pg_ctl restart, whose new server would log nowhere.
+    as_db_user "$PG_BIN/pg_ctl" -D "$DIR/pg" -m fast -w -t 30 stop >/dev/null
+    start ;;
   stop) as_db_user "$PG_BIN/pg_ctl" -D "$DIR/pg" -m fast -w -t 30 stop >/dev/null ;;
   url) echo "$URL" ;;
   *) echo "usage: tools/board_db.sh start|restart|stop|url DIR" >&2; exit 2 ;;

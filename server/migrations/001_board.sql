@@ -1,4 +1,4 @@
--- Players, the wins the board checked, and how many players hold each count (for ranks).
+-- Players, the wins the board checked, and how many players hold each count above zero (for ranks).
 CREATE TABLE players (
   id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
   name text NOT NULL CHECK (char_length(name) BETWEEN 3 AND 16),

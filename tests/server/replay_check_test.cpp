@@ -1,7 +1,8 @@
-// The replay checker's child: its verdict comes back whole through the pipe, and a replay that
-// would play for ever is stopped at the CPU limit.
+// The replay checker's own process: its verdict comes back whole through the pipe, and a replay
+// that would play for ever is stopped at the CPU limit.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "engine/replay.h"
 #include "game/frontend/build_settings.h"
@@ -14,8 +15,16 @@ namespace {
 
 using Outcome = board::CheckResult::Outcome;
 
-TEST(ReplayCheck, TheChildsVerdictComesBackWhole) {
-  board::ReplayChecker checker({});
+board::CheckLimits Limits() {
+  // A checker that stops early must not take the test with it, as the server does not.
+  signal(SIGPIPE, SIG_IGN);
+  board::CheckLimits limits;
+  limits.program = BS_SERVER_BINARY;
+  return limits;
+}
+
+TEST(ReplayCheck, TheCheckersVerdictComesBackWhole) {
+  board::ReplayChecker checker(Limits());
   const board::CheckResult r = checker.Check("BSREPLAY but nothing after");
   ASSERT_EQ(r.outcome, Outcome::Judged);
   EXPECT_EQ(r.verdict.kind, game::WinVerdict::Kind::Unreadable);
@@ -37,7 +46,7 @@ TEST(ReplayCheck, AReplayThatPlaysOnIsStoppedAtTheCpuLimit) {
   ResetProcessStatics();
   const std::string bytes = engine::EncodeReplay(r);
 
-  board::CheckLimits limits;
+  board::CheckLimits limits = Limits();
   limits.cpuSeconds = 1;
   board::ReplayChecker checker(limits);
   const board::CheckResult result = checker.Check(bytes);

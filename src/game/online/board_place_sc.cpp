@@ -11,11 +11,8 @@ std::string BoardPlaceSc::PlaceText(const engine::BoardPlace& place) {
 
 void BoardPlaceSc::Start() {
   engine::IGameServices* services = engine().services.gameServices;
+  // The panel opens only for a signed-in player.
   if (!label || !services->TakesWins()) return;
-  if (!services->IsAuthenticated()) {
-    label->text = std::string(online_texts::kNotOnBoard);
-    return;
-  }
   // The answer may come after the panel is gone.
   services->LoadLocalPlace([h = engine::GameObject::HandleOf(this)](std::optional<engine::BoardPlace> place) {
     if (BoardPlaceSc* self = h.Get()) self->PlaceLoaded(place);
@@ -26,6 +23,11 @@ void BoardPlaceSc::PlaceLoaded(const std::optional<engine::BoardPlace>& place) {
   if (!place) {
     label->text = std::string(online_texts::kPlaceUnknown);
     game::Events().Write(engine(), "online_rank", {{"rank", engine::EventLog::Null{}}});
+    return;
+  }
+  if (place->rank <= 0) {
+    label->text = std::string(online_texts::kPassALevel);
+    game::Events().Write(engine(), "online_rank", {{"rank", engine::EventLog::Null{}}, {"players", place->players}});
     return;
   }
   label->text = PlaceText(*place);

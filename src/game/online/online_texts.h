@@ -7,7 +7,7 @@ namespace online_texts {
 
 inline constexpr std::string_view kWinNotSent = "The online leaderboard cannot be reached; this win was not counted there.";
 inline constexpr std::string_view kPlaceUnknown = "The online leaderboard cannot be reached.";
-inline constexpr std::string_view kNotOnBoard = "Sign in to appear on the online leaderboard.";
+inline constexpr std::string_view kPassALevel = "Pass a level to appear on the online leaderboard.";
 inline constexpr std::string_view kNamePlaceholder = "Your name";
 
 }  // namespace online_texts

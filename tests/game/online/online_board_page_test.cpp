@@ -46,7 +46,7 @@ class OnlineBoardPageTest : public menutest::MenuSceneTest {
   bool Logged(const std::string& fragment) const { return game::Events().lines.find(fragment) != std::string::npos; }
 };
 
-TEST_F(OnlineBoardPageTest, TheTypedNameSignsInAndThePanelShowsThePlayersPlace) {
+TEST_F(OnlineBoardPageTest, TheTypedNameSignsInAndARefusalIsSaid) {
   FakeOnlineBoard& board = Board();
   board.signInSucceeds = false;
   board.problem = "The name Ace is taken; choose another.";
@@ -61,14 +61,39 @@ TEST_F(OnlineBoardPageTest, TheTypedNameSignsInAndThePanelShowsThePlayersPlace) 
   EXPECT_TRUE(Logged(R"("event":"sign_in_failed","reason":"The name Ace is taken; choose another.")"));
 
   board.signInSucceeds = true;
-  board.place = engine::BoardPlace{"7", "Ace", 3, 4, 12};
   Press("SignInButton");
   Frames(1);
   EXPECT_FALSE(Active("OnlineNameInput")) << "a signed-in player's name is settled";
-  Press("LeaderboardTop3Button");
-  Frames(1);
-  EXPECT_EQ(Text("OnlinePlaceText"), "Your rank: 4 of 12 (3 levels passed)");
-  EXPECT_TRUE(Logged(R"("event":"online_rank","rank":4,"players":12,"levels_passed":3)"));
+}
+
+TEST_F(OnlineBoardPageTest, ThePanelSaysWhereThePlayerStands) {
+  struct Case {
+    const char* what;
+    std::optional<engine::BoardPlace> place;
+    std::string text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"on the board", engine::BoardPlace{"7", "Ace", 3, 4, 12}, "Your rank: 4 of 12 (3 levels passed)",
+       R"("event":"online_rank","rank":4,"players":12,"levels_passed":3)"},
+      {"no level yet", engine::BoardPlace{"7", "Ace", 0, 0, 12}, std::string(online_texts::kPassALevel),
+       R"("event":"online_rank","rank":null,"players":12)"},
+      {"board unreachable", std::nullopt, std::string(online_texts::kPlaceUnknown),
+       R"("event":"online_rank","rank":null})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    game::Events().lines.clear();
+    FakeOnlineBoard& board = Board();
+    board.signedIn = true;
+    board.place = c.place;
+    Open("LeaderboardButton");
+    Press("LeaderboardTop3Button");
+    Frames(1);
+    EXPECT_EQ(Text("OnlinePlaceText"), c.text);
+    EXPECT_TRUE(Logged(c.logged)) << game::Events().lines;
+  }
 }
 
 TEST_F(OnlineBoardPageTest, TheLocalStandInShowsNoOnlinePieces) {
