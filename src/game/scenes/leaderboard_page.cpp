@@ -92,7 +92,7 @@ void BuildLeaderboardPage(engine::Engine& engine, GameObject& page) {
     CallAlerts(&GameAlerts::GPGSYouAlreadySignedIn);
   });
   buttons[3]->AddListener([] { CallAlerts(&GameAlerts::GPGSFailedToSignInAlert); });
-  BuildPlayerNameField(page, -125, kPageLayer + 1);
+  BuildPlayerNameField(page, -120, kPageLayer + 1);
   BuildTop3Panel(engine, board);
 }
 

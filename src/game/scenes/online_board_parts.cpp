@@ -16,7 +16,7 @@ void BuildPlayerNameField(engine::GameObject& page, float y, int layer) {
   engine::GameObject& o = page.AddChild("OnlineNameInput");
   o.SetLocalPosition({0, y});
   auto& field = o.AddComponent<engine::InputField>();
-  field.size = {640, 100};
+  field.size = {640, 90};
   field.layer = layer;
   field.fontSize = 44;
   field.placeholder = std::string(online_texts::kNamePlaceholder);
