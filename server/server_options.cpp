@@ -21,7 +21,7 @@ std::string ServerUsage() {
          "  --host ADDRESS       address to listen on (default 127.0.0.1)\n"
          "  --port N             port to listen on (default 8080; 0 picks a free one)\n"
          "  --web DIR            also serve the browser build in DIR at /\n"
-         "  --threads N          HTTP worker threads (default 16)\n"
+         "  --threads N          HTTP worker threads (default: 16 more than --checks, so reads never wait on checks)\n"
          "  --pool N             database connections (default 8)\n"
          "  --checks N           replay checks at once (default: the number of cores)\n"
          "  --check-cpu S        CPU seconds one replay check may use (default 20)\n"
@@ -72,6 +72,8 @@ std::string ParseServerOptions(const std::vector<std::string>& args, ServerOptio
     } else return "unknown option " + a;
     if (!ok) return "option " + a + " has a bad value: " + v;
   }
+  // A request waiting for its check holds a thread; reads must still find one.
+  if (o.threads == 0) o.threads = o.checks.parallel + 16;
   if (!o.help && o.database.empty()) return "--db is needed";
   return {};
 }

@@ -19,7 +19,7 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8080;       // 0: any free port (printed at start)
   std::string webRoot;   // served at /, when given
-  int threads = 16;
+  int threads = 0;       // 0: 16 more than the checks that may run at once
   int pool = 8;          // database connections
   CheckLimits checks;
   ApiLimits limits;
