@@ -33,12 +33,21 @@
 namespace sdltest {
 
 // Xlib, which SDL loads and unloads at run time, keeps a few allocations for good; they are not
-// ours to report. (The dummy-driver tests check our own code for leaks.)
+// ours to report. (The dummy-driver tests check our own code for leaks.) The constructor is written
+// out in every build, so a const member of this type needs no initialiser.
 struct XlibAllocationsIgnored {
+  XlibAllocationsIgnored() {
 #if BS_ASAN
-  XlibAllocationsIgnored() { __lsan_disable(); }
-  ~XlibAllocationsIgnored() { __lsan_enable(); }
+    __lsan_disable();
 #endif
+  }
+  ~XlibAllocationsIgnored() {
+#if BS_ASAN
+    __lsan_enable();
+#endif
+  }
+  XlibAllocationsIgnored(const XlibAllocationsIgnored&) = delete;
+  XlibAllocationsIgnored& operator=(const XlibAllocationsIgnored&) = delete;
 };
 
 // Hides the desktop session while SDL runs on its dummy drivers: with DISPLAY set, SDL's D-Bus
