@@ -127,6 +127,7 @@ void BossFrame::BossMovementInTheScene() {
       ColourOn();
     }
   }
+  AfterLegs();
   if (currentHealth < 0.25f * maxHealth) moveSpeed = kHurriedMoveSpeed;
 }
 
