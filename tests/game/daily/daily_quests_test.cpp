@@ -96,6 +96,12 @@ TEST_F(DailyQuestsTest, EachQuestShowsItsProgressAndPaysOnceWhenComplete) {
     EXPECT_TRUE(Active(Numbered("dailyQuestRewardCollectedImage", q))) << q;
     EXPECT_FALSE(Active(Numbered("collectRewardButton", q))) << q;
     EXPECT_FALSE(Active("alertSiren")) << q;
+    // The badge lies over the grey button and takes the press: a finished quest is not refused.
+    audio->plays.clear();
+    GameAlertText::instance->alertText->text.clear();
+    Tap(Widget<engine::Image>(Numbered("dailyQuestRewardCollectedImage", q)));
+    EXPECT_FALSE(Played("Denied")) << q;
+    EXPECT_EQ(Alert(), "") << q;
     DailyQuestCount(q) += 1;
     Frames(1);
     EXPECT_FALSE(Active(Numbered("collectRewardButton", q))) << q;
