@@ -21,6 +21,7 @@ class SignInState : public engine::IGameServices {
   void Activate() override {}
   void Authenticate(std::function<void(bool)> done) override { done(authenticated); }
   bool IsAuthenticated() const override { return authenticated; }
+  std::string LocalUserId() const override { return {}; }
   void LoadScores(const std::string&, int, std::function<void(std::vector<engine::LeaderboardScore>)>) override {}
   void LoadUsers(const std::vector<std::string>&, std::function<void(std::vector<engine::UserProfile>)>) override {}
   void ReportScore(long long, const std::string&, std::function<void(bool)>) override {}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/replay_services.h"
 #include "engine/service_fakes.h"
 #include "game/dev_options.h"
 #include "game/frontend/alert_texts.h"
@@ -88,6 +89,18 @@ TEST_F(SignInTest, KeeperSignsInOnlyWhileTheSettingIsOnAndOnline) {
     EXPECT_EQ(Logged("\"event\":\"leaderboard_report\",\"score\":4"), c.reports == 1) << c.what;
     EXPECT_EQ(Alert(), c.alert) << c.what;
   }
+}
+
+// Every run wraps the services in the replay recorder; the event names the user the platform
+// signed in, not the wrapper's idea of one.
+TEST_F(SignInTest, TheSignInEventNamesThePlatformsUserThroughTheRecorder) {
+  platform->user = "ann";
+  PlayerStats.googlePlayOnOff = true;
+  const engine::ServiceRecorder recorder(engine);
+  StartKeeper();
+  ASSERT_EQ(platform->authenticateCalls, 1);
+  EXPECT_EQ(engine.services.gameServices->LocalUserId(), "ann");
+  EXPECT_TRUE(Logged("\"event\":\"signed_in\",\"user\":\"ann\"")) << game::Events().lines;
 }
 
 TEST_F(SignInTest, OneKeeperPerRunAcrossSceneLoads) {
