@@ -186,8 +186,9 @@ void LevelX::Win() {
   GameBossDestroyed();
   const bool advertReady =
       engine().services.advertising->IsReady(std::string(build_settings::kRewardedVideoPlacement));
+  // A practice run pays nothing, so there is nothing to double.
   SetActive(advertReady ? x2AdButtonGrey : x2AdButton, false);
-  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, true);
+  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, !game::PracticeRun());
   PlDestroy::bossDestoyedTurnOffCollider = true;
   LevelFinishTrueFalse.moveMoneyScTextToMiddle = true;
   SetActive(youWinScene, true);
