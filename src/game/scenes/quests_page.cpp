@@ -17,7 +17,7 @@ using namespace daily_colours;
 constexpr float kSlotY[] = {420, -20, -460};
 
 std::string Numbered(const char* name, int quest) {
-  char n[8];
+  char n[12];  // room for any int: an optimised build with the sanitizers warns of truncation otherwise
   std::snprintf(n, sizeof n, "%02d", quest);
   return name + std::string(n);
 }
