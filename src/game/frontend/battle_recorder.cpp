@@ -9,8 +9,8 @@
 #include "game/frontend/build_settings.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 
 namespace game {
@@ -35,7 +35,7 @@ void BattleRecorder::NoteOutcome(engine::Replay& take) {
   take.score = static_cast<long long>(PlayerStats.playerBubbleCoinScore);
   if (LevelFinishTrueFalse.playerFinishLevel)
     take.result = "won";
-  else if (PlDestroy::destroyPlayer || PlayerStats.playerDead)
+  else if (LevelRun.destroyPlayer || PlayerStats.playerDead)
     take.result = "lost";
 }
 

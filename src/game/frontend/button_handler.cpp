@@ -1,13 +1,7 @@
 #include "game/frontend/button_handler.h"
 
-#include "game/daily/watch_ad.h"
-#include "game/enemies/enemy_move.h"
-#include "game/level/pause_button.h"
-#include "game/level/you_win_bg.h"
-#include "game/player/pl_destroy.h"
-#include "game/player/player_shoot.h"
 #include "game/state/level_finish_true_false.h"
-#include "game/state/player_stats.h"
+#include "game/state/level_run_elements.h"
 
 void ButtonHandler::ButtonPress(ButtonName button) {
   const int slot = static_cast<int>(button) + 1;
@@ -23,23 +17,8 @@ void ButtonHandler::ChooseLevel(int slot) {
 }
 
 void ButtonHandler::ResetLevelBeforeStart() {
-  WatchAd::stopDeathCountdown = false;
-  YouWinBg::gameTimer = 0;
-  EnemyMove::moveDoubleSpeed = false;
-  PauseButton::pauseUnPauseGame = false;
-  PlDestroy::bossDestoyedTurnOffCollider = false;
-  PlDestroy::destroyPlayer = false;
-  PlDestroy::glueDetected = false;
-  PlDestroy::playerCanMove = true;
-  LevelFinishTrueFalse.moveMoneyScTextToMiddle = false;
-  LevelFinishTrueFalse.playerFinishLevel = false;
-  PlayerShoot::playerCanShoot = true;
-  PlayerStats.playerDead = false;
-  PlayerStats.playerDeadCheckStar = false;
-  PlayerStats.prGreenShoot = false;
-  PlayerStats.prRedShoot = false;
-  PlayerStats.shieldDeploy = false;
-  PlayerStats.playerBubbleCoinScore = 0;
+  for (const LevelRunElement& element : LevelRunElements())
+    if (element.atLevelButton == AtLevelButton::Cleared) SetToLaunchValue(element);
 }
 
 void ButtonHandler::StartNewCycleIfAllPassed() {

@@ -10,10 +10,10 @@
 #include "game/frontend/leaderboard_report.h"
 #include "game/frontend/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
@@ -188,7 +188,7 @@ void LevelX::Win() {
       engine().services.advertising->IsReady(std::string(build_settings::kRewardedVideoPlacement));
   SetActive(advertReady ? x2AdButtonGrey : x2AdButton, false);
   SetActive(advertReady ? x2AdButton : x2AdButtonGrey, true);
-  PlDestroy::bossDestoyedTurnOffCollider = true;
+  LevelRun.bossDestoyedTurnOffCollider = true;
   LevelFinishTrueFalse.moveMoneyScTextToMiddle = true;
   SetActive(youWinScene, true);
   if (PlayerStats.phoneSoundOnOff) {

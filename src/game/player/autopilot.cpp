@@ -10,7 +10,7 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/daily/watch_ad.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/dev_options.h"
 #include "game/state/level_finish_true_false.h"
@@ -547,7 +547,7 @@ void Autopilot::UseSkills(Vec2 ship, Vec2 spot, const std::vector<Sighting>& see
   if (targets > 0 && !targetsSeen_) ++wavesSeen_;
   targetsSeen_ = targets > 0;
   // A lost ship has nothing left to save.
-  if (PlayerStats.playerDead || PlDestroy::destroyPlayer) return;
+  if (PlayerStats.playerDead || LevelRun.destroyPlayer) return;
   if (!PlayerStats.shieldDeploy && HitComing(ship, spot, seen, shipSpeed_)) {
     PressSkillKey(engine::Key::Alpha3, "ShieldPrButton");
   } else if (targets >= kFreshWave && wavesSeen_ == 1) {

@@ -113,7 +113,7 @@ TEST_F(ReplayRun, ARefusedReplayIsOneLineAndStatusOne) {
   other.scene = "Scenes/Main";  // a menu is not a battle
   const std::string notABattle = engine::EncodeReplay(other);
   other.scene = "Scenes/Game";
-  other.startState.pop_back();
+  std::erase_if(other.startState, [](const auto& value) { return value.first == "levelNumber"; });
   const std::string missingValue = engine::EncodeReplay(other);
   struct Case {
     const char* name;

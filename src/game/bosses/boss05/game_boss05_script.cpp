@@ -8,7 +8,7 @@
 #include "game/bosses/boss05/neon_attack05_sc.h"
 #include "game/bosses/boss05/spike05_sc.h"
 #include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -69,7 +69,7 @@ void GameBoss05Script::DeploySpike(engine::GameObject& alert) {
 
 void GameBoss05Script::EveryFrame() {
   // Both steps belong to the patrol's frame, which a pause skips.
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   if (currentHealth < maxHealth / kFlashesBelow && !neonAttackOnOff) NeonFlashAttack();
   if (currentHealth < 0.5f * maxHealth) LightningAttack();
 }
