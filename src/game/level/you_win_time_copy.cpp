@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/state/level_finish_true_false.h"
 #include "game/level/you_win_bg.h"
+#include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 
 void YouWinTimeCopy::Update() {
