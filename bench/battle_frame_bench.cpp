@@ -23,7 +23,7 @@
 #include "engine/engine.h"
 #include "engine/frame_stats.h"
 #include "engine/physics_world.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/bosses/boss03/game_boss03_script.h"
 #include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss07/game_boss07_script.h"

@@ -22,7 +22,7 @@
 #include "engine/headless_driver.h"
 #include "engine/replay_recorder.h"
 #include "engine/scripted_input.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/battle_recorder.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/level/health_bar.h"
 #include "game/state/game_boss_met.h"

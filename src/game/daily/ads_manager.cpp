@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/daily/daily_login.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/menu_feedback.h"
 #include "game/level/check_enemy_count.h"

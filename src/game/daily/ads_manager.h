@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/services.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "game/level/census_entries.h"
 #include "game/state/process_statics.h"
 

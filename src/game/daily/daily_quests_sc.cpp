@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"

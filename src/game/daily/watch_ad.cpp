@@ -1,7 +1,7 @@
 #include "game/daily/watch_ad.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/dev_options.h"
+#include "game/state/build_settings.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"
 #include "game/state/level_finish_true_false.h"

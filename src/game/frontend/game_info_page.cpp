@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/bosses/boss_descriptions.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/game_boss_met.h"
 
 void GameInfoPage::OnEnable() {

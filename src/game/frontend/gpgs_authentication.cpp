@@ -1,7 +1,7 @@
 #include "game/frontend/gpgs_authentication.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/leaderboard_report.h"
 #include "game/frontend/menu_feedback.h"

@@ -1,7 +1,7 @@
 #include "game/frontend/gpgs_leaderboard.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/menu_feedback.h"
 #include "game/frontend/sound_attach_to_button.h"

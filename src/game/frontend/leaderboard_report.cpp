@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/dev_options.h"
+#include "game/state/build_settings.h"
 #include "game/state/level_finish_true_false.h"
 
 void ReportLevelsPassed(engine::Engine& engine) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 
 void LeaderboardTop3Sc::Start() {
   // The answers may come after the panel is gone.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/game_alerts.h"
 #include "game/frontend/sound_attach_to_button.h"
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "platform/file_io.h"
 
 namespace game {

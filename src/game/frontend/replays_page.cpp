@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/game_alerts.h"
 
 std::string ReplaysPage::RowText(const game::ReplayEntry& entry) {

@@ -5,8 +5,8 @@
 
 #include "engine/engine.h"
 #include "engine/event_log.h"
-#include "game/dev_options.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/dev_options.h"
+#include "game/state/build_settings.h"
 #include "game/frontend/leaderboard_report.h"
 #include "game/frontend/sound_manager.h"
 #include "game/level/you_win_star_reward.h"

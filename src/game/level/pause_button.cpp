@@ -2,7 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 
 void PauseButton::Update() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/game_alerts.h"
 #include "game/frontend/sound_manager.h"

@@ -12,7 +12,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"

@@ -1,7 +1,7 @@
 #include "game/player/player_shoot.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/player/projectile_move.h"
 #include "game/state/player_stats.h"

@@ -1,7 +1,7 @@
 #include "game/player/soak_sampler.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "platform/system_memory.h"
 
 void SoakSampler::Awake() { gameObject().dontDestroyOnLoad = true; }

@@ -7,7 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "game/bosses/boss_table.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/bubble_drops.h"
 #include "game/enemies/bubble_templates.h"
 #include "game/frontend/game_info_page.h"

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/player/autopilot.h"

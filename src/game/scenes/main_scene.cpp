@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/frontend/gpgs_authentication.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"
 #include "game/frontend/sound_attach_to_button.h"

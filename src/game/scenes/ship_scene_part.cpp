@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/daily/watch_ad.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/go_back_main_scene.h"
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"

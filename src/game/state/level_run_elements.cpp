@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"

@@ -1,7 +1,7 @@
 #include "game/tutorial/button_start_skip_tutorial.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"

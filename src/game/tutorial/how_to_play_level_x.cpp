@@ -1,7 +1,7 @@
 #include "game/tutorial/how_to_play_level_x.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_run.h"
 #include "game/state/tags.h"
 

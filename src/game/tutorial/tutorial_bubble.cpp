@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/bubble_templates.h"
 #include "game/enemies/enemy_move.h"

@@ -16,7 +16,7 @@
 #include "game/bosses/boss_frame.h"
 #include "game/bosses/boss_scene_points.h"
 #include "game/bosses/boss_table.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/state/field_layout.h"
 #include "game/state/level_finish_true_false.h"

@@ -12,7 +12,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/physics_world.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/bubble_templates.h"
 #include "game/frontend/sound_attach_to_button.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/progression/menu_test_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/replay.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "game/frontend/replay_library.h"
 #include "run_command.h"
 

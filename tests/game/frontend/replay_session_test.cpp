@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/replay_recorder.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/battle_recorder.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "game/frontend/game_alert_text.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replays_page.h"

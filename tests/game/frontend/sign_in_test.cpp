@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/service_fakes.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/alert_texts.h"
 #include "game/frontend/game_alert_text.h"
 #include "game/frontend/game_alerts.h"

@@ -17,7 +17,7 @@
 #include "engine/sprite.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/level/level_x.h"
 #include "game/level/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"

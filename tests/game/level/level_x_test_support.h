@@ -12,7 +12,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/level/level_x.h"
 #include "game/level/you_win_star_reward.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/level/level_test_support.h"
 #include "game/level/level_x.h"
 #include "game/level/start_level_directly.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/daily/watch_ad.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "game/player/player_shoot.h"
 #include "game/state/player_stats.h"
 #include "platform/local_advertising.h"

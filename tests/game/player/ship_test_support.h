@@ -14,7 +14,7 @@
 #include "engine/physics_world.h"
 #include "engine/service_fakes.h"
 #include "engine/services.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/frontend/sound_manager.h"
 #include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"

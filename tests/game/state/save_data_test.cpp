@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/frontend/button_handler.h"
 #include "game/state/level_up_rule.h"
 #include "game/state/save_value_text.h"
