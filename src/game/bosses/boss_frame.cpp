@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/health_bar.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"

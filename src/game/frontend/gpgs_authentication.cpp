@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/alert_texts.h"
+#include "game/feedback/alert_texts.h"
 #include "game/frontend/leaderboard_report.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/player_stats.h"
 
 void GPGSAuthentication::Awake() {

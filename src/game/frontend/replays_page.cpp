@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/game_alerts.h"
+#include "game/feedback/game_alerts.h"
 
 std::string ReplaysPage::RowText(const game::ReplayEntry& entry) {
   const engine::Replay& r = entry.replay;

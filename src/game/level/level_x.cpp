@@ -8,7 +8,7 @@
 #include "game/state/dev_options.h"
 #include "game/state/build_settings.h"
 #include "game/frontend/leaderboard_report.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/state/field_layout.h"
 #include "game/state/game_boss_met.h"

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/player/projectile_move.h"
 #include "game/state/player_stats.h"
 

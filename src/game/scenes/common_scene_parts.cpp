@@ -2,12 +2,12 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/game_tips.h"
-#include "game/frontend/sound_attach_to_button.h"
-#include "game/frontend/sound_manager.h"
-#include "game/frontend/touch_anim_sc.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/game_tips.h"
+#include "game/feedback/sound_attach_to_button.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/touch_anim_sc.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/player/autopilot.h"
 #include "game/player/projectile_templates.h"

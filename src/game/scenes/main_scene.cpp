@@ -10,7 +10,7 @@
 #include "game/state/dev_options.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/level/b_coin_text.h"
 #include "game/level/level_text.h"
 #include "game/level/money_text.h"

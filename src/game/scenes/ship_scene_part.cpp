@@ -10,7 +10,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/state/dev_options.h"
 #include "game/frontend/go_back_main_scene.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/player/autopilot.h"
 #include "game/player/keyboard_contols.h"

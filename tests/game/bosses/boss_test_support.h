@@ -17,7 +17,7 @@
 #include "game/bosses/boss_scene_points.h"
 #include "game/bosses/boss_table.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/field_layout.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"

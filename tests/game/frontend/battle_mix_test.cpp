@@ -23,7 +23,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/process_statics.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_test_support.h"

@@ -7,9 +7,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/game_tips.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/game_tips.h"
 #include "game/state/process_statics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/service_fakes.h"
-#include "game/frontend/alert_texts.h"
+#include "game/feedback/alert_texts.h"
 #include "game/progression/menu_test_support.h"
 #include "platform/local_game_services.h"
 

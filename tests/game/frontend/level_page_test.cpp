@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/audio.h"
-#include "game/frontend/alert_texts.h"
+#include "game/feedback/alert_texts.h"
 #include "game/frontend/change_color.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/level_test_support.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"

@@ -6,7 +6,7 @@
 
 #include "engine/animator.h"
 #include "game/frontend/menu_animation.h"
-#include "game/frontend/touch_anim_sc.h"
+#include "game/feedback/touch_anim_sc.h"
 #include "game/progression/menu_test_support.h"
 #include "game/state/player_stats.h"
 

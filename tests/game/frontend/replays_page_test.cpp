@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/state/build_settings.h"
-#include "game/frontend/game_alert_text.h"
+#include "game/feedback/game_alert_text.h"
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replays_page.h"
 #include "game/level/level_test_support.h"

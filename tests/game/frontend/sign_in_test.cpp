@@ -8,9 +8,9 @@
 
 #include "engine/service_fakes.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
 #include "game/frontend/gpgs_authentication.h"
 #include "game/frontend/leaderboard_report.h"
 #include "game/level/level_test_support.h"

@@ -6,8 +6,8 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "game/frontend/sound_attach_to_button.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_attach_to_button.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/player_stats.h"
 #include "game/state/process_statics.h"
 

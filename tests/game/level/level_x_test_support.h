@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/level_x.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"

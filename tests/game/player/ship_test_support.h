@@ -15,7 +15,7 @@
 #include "engine/service_fakes.h"
 #include "engine/services.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
 #include "game/scenes/scene_builders.h"

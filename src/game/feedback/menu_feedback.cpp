@@ -1,10 +1,10 @@
-#include "game/frontend/menu_feedback.h"
+#include "game/feedback/menu_feedback.h"
 
 #include <string>
 
 #include "game/state/dev_options.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/sound_attach_to_button.h"
 
 void ShowMenuAlert(std::string_view message) {
   if (GameAlerts* alerts = GameAlerts::instance.Get()) alerts->MainAlertBody(std::string(message));

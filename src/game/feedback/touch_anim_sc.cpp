@@ -1,4 +1,4 @@
-#include "game/frontend/touch_anim_sc.h"
+#include "game/feedback/touch_anim_sc.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_system.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/frontend/game_tips.h"
+#include "game/feedback/game_tips.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

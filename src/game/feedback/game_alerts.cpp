@@ -1,8 +1,8 @@
-#include "game/frontend/game_alerts.h"
+#include "game/feedback/game_alerts.h"
 
 #include "engine/engine.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/game_alert_text.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/game_alert_text.h"
 #include "game/frontend/gpgs_authentication.h"
 
 namespace {

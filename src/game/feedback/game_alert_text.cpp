@@ -1,4 +1,4 @@
-#include "game/frontend/game_alert_text.h"
+#include "game/feedback/game_alert_text.h"
 
 #include "engine/game_object.h"
 

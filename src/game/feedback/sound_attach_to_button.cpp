@@ -1,8 +1,8 @@
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/player_stats.h"
 
 namespace {
