@@ -1,4 +1,4 @@
-#include "game/frontend/battle_recorder.h"
+#include "game/replay/battle_recorder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
 #include "game/state/build_settings.h"
-#include "game/frontend/replay_library.h"
-#include "game/frontend/replay_start_state.h"
+#include "game/replay/replay_library.h"
+#include "game/replay/replay_start_state.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"

@@ -13,9 +13,9 @@
 
 #include "engine/replay_recorder.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/battle_recorder.h"
-#include "game/frontend/replay_library.h"
-#include "game/frontend/replay_start_state.h"
+#include "game/replay/battle_recorder.h"
+#include "game/replay/replay_library.h"
+#include "game/replay/replay_start_state.h"
 #include "game/level/level_test_support.h"
 #include "game/level/level_x.h"
 #include "game/scenes/scene_catalog.h"

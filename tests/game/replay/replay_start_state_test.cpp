@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "game/frontend/replay_start_state.h"
+#include "game/replay/replay_start_state.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/process_statics.h"

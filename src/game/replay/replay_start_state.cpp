@@ -1,4 +1,4 @@
-#include "game/frontend/replay_start_state.h"
+#include "game/replay/replay_start_state.h"
 
 #include <charconv>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "engine/bits_as.h"
 #include "engine/engine.h"
 #include "engine/replay.h"
-#include "game/frontend/battle_recorder.h"
+#include "game/replay/battle_recorder.h"
 #include "game/state/level_run_elements.h"
 #include "game/state/save_data.h"
 #include "game/state/save_data_xml.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/replay_library.h"
+#include "game/replay/replay_library.h"
 
 #include <algorithm>
 #include <cstdlib>

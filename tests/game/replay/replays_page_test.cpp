@@ -10,8 +10,8 @@
 
 #include "game/state/build_settings.h"
 #include "game/feedback/game_alert_text.h"
-#include "game/frontend/replay_library.h"
-#include "game/frontend/replays_page.h"
+#include "game/replay/replay_library.h"
+#include "game/replay/replays_page.h"
 #include "game/level/level_test_support.h"
 #include "game/scenes/scene_catalog.h"
 

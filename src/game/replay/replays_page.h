@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/replay_library.h"
+#include "game/replay/replay_library.h"
 #include "game/state/process_statics.h"
 
 class ReplaysPage : public engine::Behaviour {

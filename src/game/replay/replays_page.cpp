@@ -1,4 +1,4 @@
-#include "game/frontend/replays_page.h"
+#include "game/replay/replays_page.h"
 
 #include <algorithm>
 #include <cmath>

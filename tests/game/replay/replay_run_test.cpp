@@ -12,7 +12,7 @@
 
 #include "engine/replay.h"
 #include "game/state/build_settings.h"
-#include "game/frontend/replay_library.h"
+#include "game/replay/replay_library.h"
 #include "run_command.h"
 
 namespace {
