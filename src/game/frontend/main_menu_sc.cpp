@@ -1,7 +1,7 @@
 #include "game/frontend/main_menu_sc.h"
 
 #include "engine/engine.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_up_rule.h"
 #include "game/state/player_stats.h"

@@ -1,7 +1,7 @@
 #include "game/level/start_level_directly.h"
 
 #include "engine/engine.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/save_manager.h"
 

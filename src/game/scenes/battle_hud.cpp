@@ -4,7 +4,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 #include "game/frontend/go_back_main_scene.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/level/b_coin_text.h"

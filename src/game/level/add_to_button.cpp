@@ -1,4 +1,4 @@
-#include "game/frontend/add_to_button.h"
+#include "game/level/add_to_button.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/widgets.h"

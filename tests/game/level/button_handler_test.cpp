@@ -4,7 +4,7 @@
 
 #include "game/daily/watch_ad.h"
 #include "game/enemies/enemy_move.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 #include "game/level/pause_button.h"
 #include "game/level/you_win_bg.h"
 #include "game/player/pl_destroy.h"

@@ -3,7 +3,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/handle.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 
 class AddToButton : public engine::Behaviour {
  public:

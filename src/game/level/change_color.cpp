@@ -1,4 +1,4 @@
-#include "game/frontend/change_color.h"
+#include "game/level/change_color.h"
 
 #include "game/state/level_finish_true_false.h"
 

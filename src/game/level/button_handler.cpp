@@ -1,4 +1,4 @@
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run_elements.h"

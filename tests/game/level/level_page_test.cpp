@@ -9,7 +9,7 @@
 
 #include "engine/audio.h"
 #include "game/feedback/alert_texts.h"
-#include "game/frontend/change_color.h"
+#include "game/level/change_color.h"
 #include "game/feedback/game_alert_text.h"
 #include "game/feedback/game_alerts.h"
 #include "game/feedback/sound_manager.h"
