@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/game_alert_text.h"
-#include "game/frontend/gpgs_authentication.h"
+#include "game/online/gpgs_authentication.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/event_log.h"
 #include "game/state/dev_options.h"
 #include "game/state/build_settings.h"
-#include "game/frontend/leaderboard_report.h"
+#include "game/online/leaderboard_report.h"
 #include "game/feedback/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/state/field_layout.h"

@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/gpgs_authentication.h"
+#include "game/online/gpgs_authentication.h"
 #include "game/state/dev_options.h"
 #include "game/frontend/main_menu_sc.h"
 #include "game/frontend/menu_animation.h"

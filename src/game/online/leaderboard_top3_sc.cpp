@@ -1,4 +1,4 @@
-#include "game/frontend/leaderboard_top3_sc.h"
+#include "game/online/leaderboard_top3_sc.h"
 
 #include <array>
 

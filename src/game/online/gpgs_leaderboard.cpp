@@ -1,4 +1,4 @@
-#include "game/frontend/gpgs_leaderboard.h"
+#include "game/online/gpgs_leaderboard.h"
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"

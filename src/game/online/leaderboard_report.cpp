@@ -1,4 +1,4 @@
-#include "game/frontend/leaderboard_report.h"
+#include "game/online/leaderboard_report.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "game/frontend/gpgs_authentication.h"
+#include "game/online/gpgs_authentication.h"
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"
 #include "game/feedback/alert_texts.h"
-#include "game/frontend/leaderboard_report.h"
+#include "game/online/leaderboard_report.h"
 #include "game/feedback/menu_feedback.h"
 #include "game/state/player_stats.h"
 
