@@ -10,8 +10,8 @@
 #include "game/state/dev_options.h"
 #include "game/enemies/bubble_drops.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/frontend/game_info_page.h"
-#include "game/frontend/game_info_texts.h"
+#include "game/scenes/menu/game_info_page.h"
+#include "game/scenes/menu/game_info_texts.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {

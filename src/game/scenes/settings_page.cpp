@@ -1,6 +1,6 @@
 #include <string>
 
-#include "game/frontend/settings.h"
+#include "game/scenes/menu/settings.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/menu_pages.h"
 

@@ -9,7 +9,7 @@
 #include "game/daily/ads_manager.h"
 #include "game/daily/watch_ad.h"
 #include "game/state/dev_options.h"
-#include "game/frontend/go_back_main_scene.h"
+#include "game/scenes/menu/go_back_main_scene.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/player/autopilot.h"

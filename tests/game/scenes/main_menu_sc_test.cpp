@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/frontend/main_menu_sc.h"
+#include "game/scenes/menu/main_menu_sc.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/save_manager.h"
 #include "game/level/level_test_support.h"

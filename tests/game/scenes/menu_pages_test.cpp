@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "game/frontend/menu_animation.h"
+#include "game/scenes/menu/menu_animation.h"
 #include "game/feedback/touch_anim_sc.h"
 #include "game/progression/menu_test_support.h"
 #include "game/state/player_stats.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/settings.h"
+#include "game/scenes/menu/settings.h"
 
 #include <array>
 

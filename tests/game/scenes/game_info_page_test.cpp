@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/bosses/boss_descriptions.h"
 #include "game/bosses/boss_table.h"
-#include "game/frontend/game_info_texts.h"
+#include "game/scenes/menu/game_info_texts.h"
 #include "game/progression/menu_test_support.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/player_stats.h"

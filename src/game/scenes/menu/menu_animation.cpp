@@ -1,4 +1,4 @@
-#include "game/frontend/menu_animation.h"
+#include "game/scenes/menu/menu_animation.h"
 
 #include "engine/engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/frontend/game_info_texts.h"
+#include "game/scenes/menu/game_info_texts.h"
 
 #include <cstdio>
 

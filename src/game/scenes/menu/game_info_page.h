@@ -10,7 +10,7 @@
 #include "engine/handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/game_info_texts.h"
+#include "game/scenes/menu/game_info_texts.h"
 
 class GameInfoPage : public engine::Behaviour {
  public:

@@ -1,4 +1,4 @@
-#include "game/frontend/main_menu_sc.h"
+#include "game/scenes/menu/main_menu_sc.h"
 
 #include "engine/engine.h"
 #include "game/level/button_handler.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "game/frontend/loading.h"
+#include "game/scenes/menu/loading.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/process_statics.h"
 

@@ -1,4 +1,4 @@
-#include "game/frontend/loading.h"
+#include "game/scenes/menu/loading.h"
 
 #include "engine/engine.h"
 #include "game/state/level_finish_true_false.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/go_back_main_scene.h"
+#include "game/scenes/menu/go_back_main_scene.h"
 
 #include "engine/engine.h"
 #include "game/state/level_finish_true_false.h"

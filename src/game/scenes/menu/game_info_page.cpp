@@ -1,4 +1,4 @@
-#include "game/frontend/game_info_page.h"
+#include "game/scenes/menu/game_info_page.h"
 
 #include <string>
 
