@@ -28,7 +28,7 @@
 #include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss07/game_boss07_script.h"
 #include "game/level/level_x.h"
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/player_stats.h"
 #include "game/state/process_statics.h"

@@ -27,8 +27,8 @@
 #include "game/replay/replay_library.h"
 #include "game/replay/replay_start_state.h"
 #include "game/replay/replays_page.h"
-#include "game/level/start_level_directly.h"
-#include "game/player/soak_sampler.h"
+#include "game/dev/start_level_directly.h"
+#include "game/dev/soak_sampler.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
 

@@ -8,7 +8,7 @@
 #include "game/state/dev_options.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/player/projectile_templates.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"

@@ -16,7 +16,7 @@
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
 #include "game/progression/ship_skin_shop.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
 #include "game/scenes/scene_builders.h"

@@ -12,7 +12,7 @@
 #include "game/scenes/menu/go_back_main_scene.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/player/keyboard_contols.h"
 #include "game/player/pl_destroy.h"
 #include "game/player/player_boundaries.h"

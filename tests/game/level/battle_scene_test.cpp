@@ -19,7 +19,7 @@
 #include "game/enemies/bubble_templates.h"
 #include "game/state/dev_options.h"
 #include "game/level/level_x.h"
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"

@@ -1,4 +1,4 @@
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 
 #include <algorithm>
 #include <array>

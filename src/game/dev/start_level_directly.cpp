@@ -1,4 +1,4 @@
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 
 #include "engine/engine.h"
 #include "game/level/button_handler.h"

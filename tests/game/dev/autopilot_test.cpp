@@ -7,9 +7,9 @@
 #include "engine/random.h"
 #include "game/state/field_layout.h"
 
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/state/player_stats.h"
-#include "ship_test_support.h"
+#include "game/player/ship_test_support.h"
 
 namespace {
 

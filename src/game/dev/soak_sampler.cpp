@@ -1,4 +1,4 @@
-#include "game/player/soak_sampler.h"
+#include "game/dev/soak_sampler.h"
 
 #include "engine/engine.h"
 #include "game/state/dev_options.h"

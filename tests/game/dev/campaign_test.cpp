@@ -11,7 +11,7 @@
 #include "game/state/dev_options.h"
 #include "game/level/level_test_support.h"
 #include "game/level/level_x.h"
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 #include "game/player/pl_destroy.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
