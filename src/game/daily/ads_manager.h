@@ -9,7 +9,7 @@
 #include "engine/handle.h"
 #include "engine/services.h"
 #include "game/state/build_settings.h"
-#include "game/level/census_entries.h"
+#include "game/state/census_entries.h"
 #include "game/state/process_statics.h"
 
 namespace engine {
