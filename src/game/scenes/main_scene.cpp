@@ -12,6 +12,7 @@
 #include "game/scenes/menu/menu_animation.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/level/b_coin_text.h"
+#include "game/level/check_enemy_count.h"
 #include "game/level/level_text.h"
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
@@ -145,7 +146,9 @@ void BuildMainScene(engine::Engine& engine) {
   BuildSoundObjects(engine);
   BuildAlertBanner(engine);
   BuildTouchEffect(engine);
-  engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  engine.CreateObject("AdsManager").AddComponent<AdsManager>().onTripleCensusPaid = [] {
+    if (CheckEnemyCount* census = CheckEnemyCount::instance.Get()) census->TurnAlertDotOff();
+  };
   GameObject& home = engine.CreateObject("MainMenu");
   MainMenuSc& menu = home.AddComponent<MainMenuSc>();
   engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);
