@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/game_alert_text.h"
-#include "game/online/gpgs_authentication.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void GameAlerts::GPGSYouAlreadySignedIn() {
     MainAlertBody(std::string(alert_texts::kCheckInternet));
   } else if (s.gameServices->IsAuthenticated()) {
     MainAlertBody(std::string(alert_texts::kAlreadySignedIn));
-  } else if (GPGSAuthentication* keeper = GPGSAuthentication::instance.Get()) {
-    keeper->StartGooglePlayServices();
+  } else if (startSignIn) {
+    startSignIn();
   }
 }

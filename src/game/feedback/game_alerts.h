@@ -2,6 +2,7 @@
 // GameAlerts: the alert banner. A message shows for 2 s between an opening and a closing flourish;
 // a new message replaces the one on screen and restarts the timing.
 
+#include <functional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -23,6 +24,9 @@ class GameAlerts : public engine::Behaviour {
   void GPGSFailedToSignInAlert();
   // The sign-in button: says why it cannot sign in, or asks the keeper to.
   void GPGSYouAlreadySignedIn();
+  // Set by the scene: asks the sign-in keeper to sign in. The keeper shows its messages here, so
+  // the banner reaches it only through this.
+  std::function<void()> startSignIn;
 
   static constexpr double kFlourishSeconds = 0.1;
   static constexpr double kMessageSeconds = 2.0;
