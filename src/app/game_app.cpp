@@ -83,7 +83,7 @@ class StatsReport {
 };
 
 #if BS_HAVE_SDL
-using Window = std::unique_ptr<engine::SdlPlatform>;
+using Window = std::unique_ptr<platform::SdlPlatform>;
 #else
 struct Window {
   explicit operator bool() const { return false; }
@@ -94,17 +94,17 @@ struct Window {
 bool OpenWindow(const Options& options, const GameFiles& files, Window& window) {
   if (options.headless) return true;
 #if BS_HAVE_SDL
-  engine::SdlPlatformOptions settings;
+  platform::SdlPlatformOptions settings;
   settings.soundsDir = files.Sounds();
   settings.iconFile = files.WindowIcon();
   std::string why;
-  const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(why);
+  const std::optional<platform::FontFiles> fonts = platform::FindFontFiles(why);
   if (!fonts) {
     std::fprintf(stderr, "bubble-siege: %s\n", why.c_str());
     return false;
   }
   settings.fonts = *fonts;
-  window = engine::SdlPlatform::Create(settings, why);
+  window = platform::SdlPlatform::Create(settings, why);
   if (!window) {
     std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
                  why.c_str());

@@ -18,7 +18,7 @@
 #include <emscripten.h>
 #endif
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -210,4 +210,4 @@ std::string DefaultDataFolder(std::string_view appName) {
   return std::string(home) + "/.local/share/" + std::string(appName);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 // Far above any file the game writes; a larger one is not the game's.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
@@ -45,4 +45,4 @@ bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 // "$XDG_DATA_HOME/<appName>" or "$HOME/.local/share/<appName>"; empty when neither is known.
 std::string DefaultDataFolder(std::string_view appName);
 
-}  // namespace engine
+}  // namespace platform

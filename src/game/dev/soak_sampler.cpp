@@ -13,6 +13,6 @@ engine::Sequence SoakSampler::Count() {
     co_await engine::Wait(kPeriodSeconds);
     game::Events().Write(engine(), "soak_sample",
                          {{"objects", static_cast<std::uint64_t>(engine().ObjectCount())},
-                          {"rss_kb", engine::ResidentMemoryKb()}});
+                          {"rss_kb", platform::ResidentMemoryKb()}});
   }
 }

@@ -50,7 +50,7 @@ std::string DateName(long long seconds) {
 
 std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& replay, std::string& error) {
   const std::string folder = ReplayFolder(dataDirectory);
-  if (!engine::MakeDirectories(folder, &error)) return {};
+  if (!platform::MakeDirectories(folder, &error)) return {};
   // Two battles in one second get -1, -2 …, so no file is ever overwritten.
   std::string path;
   std::error_code ec;
@@ -58,7 +58,7 @@ std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& r
     path = folder + "/" + DateName(replay.recordedAt) + (n ? "-" + std::to_string(n) : "") + kReplayExtension;
     if (!fs::exists(path, ec)) break;
   }
-  if (!engine::WriteFileAtomically(path, engine::EncodeReplay(replay), &error)) return {};
+  if (!platform::WriteFileAtomically(path, engine::EncodeReplay(replay), &error)) return {};
   std::vector<std::string> files = ReplayFiles(folder);
   for (std::size_t i = 0; i + kKeptReplays < files.size(); ++i) fs::remove(files[i], ec);
   return path;
@@ -66,8 +66,8 @@ std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& r
 
 bool LoadReplay(const std::string& path, engine::Replay& out, std::string& why) {
   std::string bytes;
-  engine::ReadFailure failure;
-  if (!engine::ReadWholeFile(path, bytes, &failure)) {
+  platform::ReadFailure failure;
+  if (!platform::ReadWholeFile(path, bytes, &failure)) {
     why = failure.what.empty() ? std::string("it cannot be read (") + std::strerror(failure.err) + ")"
                                : "it cannot be read (" + failure.what + ")";
     return false;

@@ -81,8 +81,8 @@ class BattleMixTest : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     // Buffers come faster than real time; the script keeps pace with the mixer, not the clock.
     setenv("SDL_DISKAUDIODELAY", "4", 1);
-    device = engine::SdlMixerAudio::Open(BS_SOURCE_DIR "/assets/sounds");
-    mixer = dynamic_cast<engine::SdlMixerAudio*>(device.get());
+    device = platform::SdlMixerAudio::Open(BS_SOURCE_DIR "/assets/sounds");
+    mixer = dynamic_cast<platform::SdlMixerAudio*>(device.get());
     ASSERT_NE(mixer, nullptr) << "the disk audio driver gives a real mixer";
     engine.services.audio = mixer;
     engine::GameObject& o = engine.CreateObject("SoundManager");
@@ -143,7 +143,7 @@ class BattleMixTest : public ::testing::Test {
   std::string file;
   sdltest::NoDesktopSession noDesktop;
   std::unique_ptr<engine::IAudioDevice> device;
-  engine::SdlMixerAudio* mixer = nullptr;
+  platform::SdlMixerAudio* mixer = nullptr;
   engine::Engine engine;
   engine::AudioSource* source = nullptr;
 };

@@ -79,7 +79,7 @@ TEST_F(LeaderboardPageTest, TopThreeComeFromTheBoardFileInOrderWithTheirNames) {
          << "other_board\tu5\t99\tMax\n";
   }
   network->state = NetworkReachability::ReachableViaLocalAreaNetwork;
-  auto* platform = engine.services.Own(std::make_unique<engine::LocalGameServices>(engine, dataDir, engine::GameServicesSettings{}, "u3"));
+  auto* platform = engine.services.Own(std::make_unique<platform::LocalGameServices>(engine, dataDir, platform::GameServicesSettings{}, "u3"));
   engine.services.gameServices = platform;
   Open("LeaderboardButton");
   Press("SignInButton");

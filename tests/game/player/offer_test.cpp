@@ -147,12 +147,12 @@ class DeviceAdvertOfferTest : public OfferTest {
  protected:
   void SetUp() override {
     ShipTest::SetUp();
-    device = engine.services.Own(std::make_unique<engine::LocalAdvertising>(engine));
-    device->availability = engine::LocalAdvertising::Availability::AlwaysReady;
+    device = engine.services.Own(std::make_unique<platform::LocalAdvertising>(engine));
+    device->availability = platform::LocalAdvertising::Availability::AlwaysReady;
     engine.services.advertising = device;
     Load();
   }
-  engine::LocalAdvertising* device = nullptr;
+  platform::LocalAdvertising* device = nullptr;
 };
 
 TEST_F(DeviceAdvertOfferTest, TheBattleStandsStillUnderTheAdvertAndTheShieldIsWholeAfterIt) {

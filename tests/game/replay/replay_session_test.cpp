@@ -44,8 +44,8 @@ class ReplaySession : public leveltest::LevelTest {
     LevelTest::TearDown();
   }
   static void InstallAdverts(engine::Engine& e) {
-    auto* ads = e.services.Own(std::make_unique<engine::LocalAdvertising>(e));
-    ads->availability = engine::LocalAdvertising::Availability::AlwaysReady;
+    auto* ads = e.services.Own(std::make_unique<platform::LocalAdvertising>(e));
+    ads->availability = platform::LocalAdvertising::Availability::AlwaysReady;
     e.services.advertising = ads;
   }
   // Frames of 1/60 s and 1/45 s in turn, as a busy window delivers them.

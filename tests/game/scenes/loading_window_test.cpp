@@ -24,11 +24,11 @@ TEST(LoadingWindow, DrawsTheLoadingSceneInARealWindow) {
   ResetProcessStatics();
   [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib;
   engine::Engine e;
-  engine::SdlPlatformOptions window;
+  platform::SdlPlatformOptions window;
   window.windowWidth = 540;
   window.windowHeight = 960;
   std::string error;
-  auto platform = engine::SdlPlatform::Create(window, error);
+  auto platform = platform::SdlPlatform::Create(window, error);
   ASSERT_TRUE(platform) << error;
   platform->Attach(e);
   game::RegisterScenes(e);
