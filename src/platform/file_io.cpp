@@ -85,6 +85,12 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
   return true;
 }
 
+bool RemoveFile(const std::string& path, int* err) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (err) *err = errno;
+  return false;
+}
+
 void RemoveStaleTempFiles(const std::string& path) {
   const std::string folder = FolderOf(path);
   const auto slash = path.find_last_of('/');

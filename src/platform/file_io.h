@@ -32,6 +32,9 @@ void SyncFolder(const std::string& dir);
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 
+// Removes the file; false with `err` set (ENOENT when there was none) when it is still there.
+bool RemoveFile(const std::string& path, int* err = nullptr);
+
 // Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
 void RemoveStaleTempFiles(const std::string& path);
 

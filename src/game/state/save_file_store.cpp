@@ -1,7 +1,5 @@
 #include "game/state/save_file_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -76,8 +74,9 @@ bool SaveFileStore::Write(const SaveData& save) const {
 }
 
 bool SaveFileStore::Delete() const {
-  if (::unlink(path_.c_str()) != 0) {
-    if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
+  int err = 0;
+  if (!platform::RemoveFile(path_, &err)) {
+    if (err != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(err));
     return false;
   }
   platform::SyncFolder(directory_);
