@@ -1,7 +1,7 @@
 #pragma once
 // LevelRun: the static flags of single classes that a battle shares between its objects. Each
 // class keeps its static name as a reference into this record (`PauseButton::pauseUnPauseGame`);
-// other code reads `LevelRun.pauseUnPauseGame`. Every field is a row of kLevelRunElements, which
+// other code reads `LevelRun.pauseUnPauseGame`. Every field is a row of LevelRunElements(), which
 // says whether the level button clears it and carries it in a replay.
 
 struct LevelRunRecord {
