@@ -6,7 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/bosses/boss07/game_boss07_script.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/player_stats.h"
 
 namespace {

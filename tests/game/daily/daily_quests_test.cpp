@@ -6,7 +6,7 @@
 #include <string>
 
 #include "daily_test_support.h"
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/daily/daily_quests_sc.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/enemy_move.h"
 #include "game/level/money_score_text.h"
 #include "game/level/you_win_bg.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/watch_ad.h"
 #include "game/enemies/bubble_drops.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/state/player_stats.h"
 #include "ship_test_support.h"
