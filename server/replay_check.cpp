@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <new>
 
+#include "game/scenes/scene_catalog.h"
 #include "platform/board_protocol.h"
 #include "player_token.h"
 
@@ -89,7 +90,7 @@ int RunReplayCheck(const std::string& scratchFolder) {
   if (bytes.size() > kMaxReplayBytes) {
     v.why = "it is larger than any replay may be";
   } else {
-    v = game::JudgeWinReplay(bytes, scratchFolder);
+    v = game::JudgeWinReplay(bytes, scratchFolder, game::RegisterScenes);
   }
   const std::string line = Encode(v) + "\n";
   for (std::size_t done = 0; done < line.size();) {

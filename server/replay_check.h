@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/online/win_verdict.h"
+#include "game/replay/win_verdict.h"
 
 namespace board {
 

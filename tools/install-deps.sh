@@ -13,11 +13,12 @@ PACKAGES=(
   xvfb xauth
   dpkg-dev file
   clang-14 libclang-rt-14-dev
+  python3
   libcurl4-openssl-dev nlohmann-json3-dev
   libcpp-httplib-dev libpqxx-dev libssl-dev postgresql-15
 )
 if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten chromium python3 debian-archive-keyring)
+  PACKAGES+=(emscripten chromium debian-archive-keyring)
   # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
   command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 fi

@@ -37,8 +37,8 @@ fs::path Resolve(fs::path p) {
 }  // namespace
 
 std::vector<std::string> OwnedFileNames() {
-  return {std::string(SaveManager::kSaveName) + ".save", engine::GameServicesSettings{}.leaderboardFileName,
-          engine::OnlineCredentialsFile::kFileName};
+  return {std::string(SaveManager::kSaveName) + ".save", platform::GameServicesSettings{}.leaderboardFileName,
+          platform::OnlineCredentialsFile::kFileName};
 }
 
 bool NamesAnOwnedFile(const std::string& path, const std::string& dataDirectory) {

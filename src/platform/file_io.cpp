@@ -18,7 +18,7 @@
 #include <emscripten.h>
 #endif
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -83,6 +83,12 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
   }
   ::close(fd);
   return true;
+}
+
+bool RemoveFile(const std::string& path, int* err) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (err) *err = errno;
+  return false;
 }
 
 void RemoveStaleTempFiles(const std::string& path) {
@@ -217,4 +223,4 @@ std::string DefaultDataFolder(std::string_view appName) {
   return std::string(home) + "/.local/share/" + std::string(appName);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 // Far above any file the game writes; a larger one is not the game's.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
@@ -34,6 +34,9 @@ void SyncFolder(const std::string& dir);
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 
+// Removes the file; false with `err` set (ENOENT when there was none) when it is still there.
+bool RemoveFile(const std::string& path, int* err = nullptr);
+
 // Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
 void RemoveStaleTempFiles(const std::string& path);
 
@@ -47,4 +50,4 @@ bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 // "$XDG_DATA_HOME/<appName>" or "$HOME/.local/share/<appName>"; empty when neither is known.
 std::string DefaultDataFolder(std::string_view appName);
 
-}  // namespace engine
+}  // namespace platform

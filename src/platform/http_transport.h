@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 struct HttpRequest {
   std::string method = "GET";
@@ -34,4 +34,4 @@ class HttpTransport {
 // libcurl on the desktop, fetch in the browser.
 std::unique_ptr<HttpTransport> MakeHttpTransport();
 
-}  // namespace engine
+}  // namespace platform

@@ -5,9 +5,10 @@
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
 
-namespace engine {
+namespace platform {
 
-GameObject& ShowLeaderboardScreen(Engine& engine, const std::vector<LeaderboardRow>& rows, std::function<void()> onClose) {
+engine::GameObject& ShowLeaderboardScreen(engine::Engine& engine, const std::vector<LeaderboardRow>& rows, std::function<void()> onClose) {
+  using namespace engine;
   constexpr Color kText{235, 240, 255, 255};
   constexpr int kBack = kOverlayLayer + 1, kFront = kOverlayLayer + 2;
   GameObject& root = OverlayPanel::Create(engine, "LeaderboardScreen", {8, 10, 28, 235});
@@ -25,4 +26,4 @@ GameObject& ShowLeaderboardScreen(Engine& engine, const std::vector<LeaderboardR
   return root;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -9,9 +9,11 @@
 #include "engine/handle.h"
 
 namespace engine {
-
 class Engine;
 class GameObject;
+}  // namespace engine
+
+namespace platform {
 
 struct LeaderboardRow {
   long long rank = 0;
@@ -20,6 +22,6 @@ struct LeaderboardRow {
   bool mine = false;  // the signed-in player's row stands out
 };
 
-GameObject& ShowLeaderboardScreen(Engine& engine, const std::vector<LeaderboardRow>& rows, std::function<void()> onClose);
+engine::GameObject& ShowLeaderboardScreen(engine::Engine& engine, const std::vector<LeaderboardRow>& rows, std::function<void()> onClose);
 
-}  // namespace engine
+}  // namespace platform

@@ -10,7 +10,7 @@
 #include "engine/ui/overlay_panel.h"
 #include "platform/leaderboard_screen.h"
 
-namespace engine {
+namespace platform {
 
 std::string LocalLoginName() {
   if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name) return pw->pw_name;
@@ -19,7 +19,7 @@ std::string LocalLoginName() {
   return {};
 }
 
-LocalGameServices::LocalGameServices(Engine& engine, const std::string& dataDirectory, GameServicesSettings settings,
+LocalGameServices::LocalGameServices(engine::Engine& engine, const std::string& dataDirectory, GameServicesSettings settings,
                                      std::string localUser)
     : engine_(engine),
       settings_(std::move(settings)),
@@ -27,7 +27,7 @@ LocalGameServices::LocalGameServices(Engine& engine, const std::string& dataDire
       file_(dataDirectory + "/" + settings_.leaderboardFileName) {}
 
 LocalGameServices::~LocalGameServices() {
-  if (GameObject* o = screen_.Get()) OverlayPanel::Remove(engine_, *o, true);
+  if (engine::GameObject* o = screen_.Get()) engine::OverlayPanel::Remove(engine_, *o, true);
 }
 
 void LocalGameServices::Log(const std::string& line) const {
@@ -35,24 +35,24 @@ void LocalGameServices::Log(const std::string& line) const {
 }
 
 void LocalGameServices::Authenticate(std::function<void(bool)> done) {
-  const bool online = engine_.services.network->Reachability() != NetworkReachability::NotReachable;
+  const bool online = engine_.services.network->Reachability() != engine::NetworkReachability::NotReachable;
   authenticated_ = initialized_ && online && !localUser_.empty();
   Log(authenticated_ ? "signed in as " + localUser_ : "sign-in failed");
   if (done) done(authenticated_);
 }
 
 void LocalGameServices::LoadScores(const std::string& leaderboardId, int rowCount,
-                                   std::function<void(std::vector<LeaderboardScore>)> done) {
+                                   std::function<void(std::vector<engine::LeaderboardScore>)> done) {
   lastBoard_ = leaderboardId;
-  std::vector<LeaderboardScore> scores;
+  std::vector<engine::LeaderboardScore> scores;
   if (authenticated_) scores = file_.Top(leaderboardId, rowCount);
   Log("loaded " + std::to_string(scores.size()) + " scores of " + leaderboardId);
   if (done) done(std::move(scores));
 }
 
 void LocalGameServices::LoadUsers(const std::vector<std::string>& userIds,
-                                  std::function<void(std::vector<UserProfile>)> done) {
-  std::vector<UserProfile> profiles;
+                                  std::function<void(std::vector<engine::UserProfile>)> done) {
+  std::vector<engine::UserProfile> profiles;
   if (authenticated_) profiles = file_.Profiles(userIds);
   if (done) done(std::move(profiles));
 }
@@ -89,8 +89,8 @@ void LocalGameServices::ShowLeaderboardUI() {
 }
 
 void LocalGameServices::CloseLeaderboardUI() {
-  if (GameObject* o = screen_.Get()) OverlayPanel::Remove(engine_, *o);
+  if (engine::GameObject* o = screen_.Get()) engine::OverlayPanel::Remove(engine_, *o);
   screen_.Reset();
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/board_protocol.h"
 #include "platform/file_io.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 constexpr const char* kKeys[] = {"server", "id", "token", "name"};
@@ -47,4 +47,4 @@ bool OnlineCredentialsFile::Save(const OnlineCredentials& c, std::string& error)
 
 void OnlineCredentialsFile::SetAside() const { MoveAsideNumbered(path_, ".refused"); }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 struct OnlineCredentials {
   std::string server;  // the board they belong to
@@ -31,4 +31,4 @@ class OnlineCredentialsFile {
   std::string path_;
 };
 
-}  // namespace engine
+}  // namespace platform

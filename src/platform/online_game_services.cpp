@@ -10,7 +10,7 @@
 #include "platform/board_protocol.h"
 #include "platform/leaderboard_screen.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 using Json = nlohmann::json;
@@ -38,12 +38,12 @@ std::string Problem(const HttpResponse& r) {
 }
 bool Ok(const HttpResponse& r) { return r.status == 200 || r.status == 201; }
 
-BoardPlace PlaceOf(const Json& p) {
+engine::BoardPlace PlaceOf(const Json& p) {
   return {std::to_string(Number(p, "id")), Text(p, "name"), Number(p, "levels_passed"), Number(p, "rank"), 0};
 }
 }  // namespace
 
-OnlineGameServices::OnlineGameServices(Engine& engine, std::string server, const std::string& dataDirectory,
+OnlineGameServices::OnlineGameServices(engine::Engine& engine, std::string server, const std::string& dataDirectory,
                                        std::unique_ptr<HttpTransport> transport)
     : engine_(engine), server_(std::move(server)), file_(dataDirectory), transport_(std::move(transport)) {
   while (!server_.empty() && server_.back() == '/') server_.pop_back();
@@ -53,7 +53,7 @@ OnlineGameServices::OnlineGameServices(Engine& engine, std::string server, const
 OnlineGameServices::~OnlineGameServices() {
   // No answer may come once the services are gone.
   transport_.reset();
-  if (GameObject* o = screen_.Get()) OverlayPanel::Remove(engine_, *o, true);
+  if (engine::GameObject* o = screen_.Get()) engine::OverlayPanel::Remove(engine_, *o, true);
 }
 
 void OnlineGameServices::Log(const std::string& line) const {
@@ -137,7 +137,7 @@ void OnlineGameServices::Authenticate(std::function<void(bool)> done) {
 }
 
 void OnlineGameServices::LoadScores(const std::string&, int rowCount,
-                                    std::function<void(std::vector<LeaderboardScore>)> done) {
+                                    std::function<void(std::vector<engine::LeaderboardScore>)> done) {
   if (!authenticated_) {
     if (done) done({});
     return;
@@ -145,13 +145,13 @@ void OnlineGameServices::LoadScores(const std::string&, int rowCount,
   const int n = std::clamp(rowCount, 1, board::kTopMax);
   Send("GET", std::string(board::kTopPath) + "?n=" + std::to_string(n), {}, {},
        [this, done](const HttpResponse& r) {
-         std::vector<LeaderboardScore> scores;
+         std::vector<engine::LeaderboardScore> scores;
          if (Ok(r)) {
            const Json j = Parse(r);
            if (const auto players = j.find("players"); players != j.end() && players->is_array()) {
              knownNames_.clear();
              for (const Json& p : *players) {
-               const BoardPlace place = PlaceOf(p);
+               const engine::BoardPlace place = PlaceOf(p);
                scores.push_back({place.userId, place.value, static_cast<int>(place.rank)});
                knownNames_.push_back({place.userId, place.userName});
              }
@@ -162,10 +162,10 @@ void OnlineGameServices::LoadScores(const std::string&, int rowCount,
 }
 
 void OnlineGameServices::LoadUsers(const std::vector<std::string>& userIds,
-                                   std::function<void(std::vector<UserProfile>)> done) {
-  std::vector<UserProfile> profiles;
+                                   std::function<void(std::vector<engine::UserProfile>)> done) {
+  std::vector<engine::UserProfile> profiles;
   for (const std::string& id : userIds)
-    for (const UserProfile& p : knownNames_)
+    for (const engine::UserProfile& p : knownNames_)
       if (p.id == id) profiles.push_back(p);
   if (done) done(std::move(profiles));
 }
@@ -175,33 +175,33 @@ void OnlineGameServices::ReportScore(long long value, const std::string&, std::f
   if (done) done(false);
 }
 
-void OnlineGameServices::SubmitWin(std::string replayBytes, std::function<void(WinAnswer)> done) {
+void OnlineGameServices::SubmitWin(std::string replayBytes, std::function<void(engine::WinAnswer)> done) {
   if (!authenticated_) {
-    if (done) done({WinAnswer::Result::SignedOut, 0, "Sign in to count your wins on the online leaderboard.", 0});
+    if (done) done({engine::WinAnswer::Result::SignedOut, 0, "Sign in to count your wins on the online leaderboard.", 0});
     return;
   }
   Send("POST", std::string(board::kWinsPath), std::move(replayBytes), "application/octet-stream",
        [done](const HttpResponse& r) {
-         WinAnswer a;
+         engine::WinAnswer a;
          a.status = r.status;
          if (Ok(r)) {
-           a.result = WinAnswer::Result::Accepted;
+           a.result = engine::WinAnswer::Result::Accepted;
            a.levelsPassed = Number(Parse(r), "levels_passed");
          } else {
-           a.result = r.status == 0 || r.status >= 500 ? WinAnswer::Result::Offline : WinAnswer::Result::Refused;
+           a.result = r.status == 0 || r.status >= 500 ? engine::WinAnswer::Result::Offline : engine::WinAnswer::Result::Refused;
            a.message = Problem(r);
          }
          if (done) done(std::move(a));
        });
 }
 
-void OnlineGameServices::LoadLocalPlace(std::function<void(std::optional<BoardPlace>)> done) {
+void OnlineGameServices::LoadLocalPlace(std::function<void(std::optional<engine::BoardPlace>)> done) {
   if (!authenticated_) {
     if (done) done(std::nullopt);
     return;
   }
   Send("GET", board::RankPath(credentials_->playerId, 0), {}, {}, [done](const HttpResponse& r) {
-    std::optional<BoardPlace> place;
+    std::optional<engine::BoardPlace> place;
     if (Ok(r)) {
       const Json j = Parse(r);
       place = PlaceOf(j);
@@ -213,12 +213,12 @@ void OnlineGameServices::LoadLocalPlace(std::function<void(std::optional<BoardPl
 
 void OnlineGameServices::ShowLeaderboardUI() {
   if (!authenticated_ || screen_) return;
-  LoadScores({}, kScreenRows, [this](std::vector<LeaderboardScore> scores) {
+  LoadScores({}, kScreenRows, [this](std::vector<engine::LeaderboardScore> scores) {
     if (screen_) return;
     std::vector<LeaderboardRow> rows;
-    for (const LeaderboardScore& s : scores) {
+    for (const engine::LeaderboardScore& s : scores) {
       std::string name = s.userId;
-      for (const UserProfile& p : knownNames_)
+      for (const engine::UserProfile& p : knownNames_)
         if (p.id == s.userId) name = p.userName;
       rows.push_back({s.rank, name, s.value, s.userId == LocalUserId()});
     }
@@ -227,8 +227,8 @@ void OnlineGameServices::ShowLeaderboardUI() {
 }
 
 void OnlineGameServices::CloseLeaderboardUI() {
-  if (GameObject* o = screen_.Get()) OverlayPanel::Remove(engine_, *o);
+  if (engine::GameObject* o = screen_.Get()) engine::OverlayPanel::Remove(engine_, *o);
   screen_.Reset();
 }
 
-}  // namespace engine
+}  // namespace platform

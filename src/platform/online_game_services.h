@@ -14,14 +14,16 @@
 #include "platform/online_credentials.h"
 
 namespace engine {
-
 class Engine;
 class GameObject;
+}  // namespace engine
 
-class OnlineGameServices : public IGameServices {
+namespace platform {
+
+class OnlineGameServices : public engine::IGameServices {
  public:
   // `server` is the board's address ("http://host:port"; empty: the page's own, in the browser).
-  OnlineGameServices(Engine& engine, std::string server, const std::string& dataDirectory,
+  OnlineGameServices(engine::Engine& engine, std::string server, const std::string& dataDirectory,
                      std::unique_ptr<HttpTransport> transport);
   ~OnlineGameServices() override;
 
@@ -34,15 +36,15 @@ class OnlineGameServices : public IGameServices {
   bool IsAuthenticated() const override { return authenticated_; }
   std::string LocalUserId() const override { return authenticated_ ? credentials_->playerId : std::string(); }
   void LoadScores(const std::string& leaderboardId, int rowCount,
-                  std::function<void(std::vector<LeaderboardScore>)> done) override;
+                  std::function<void(std::vector<engine::LeaderboardScore>)> done) override;
   // Answers from the names the last scores came with.
   void LoadUsers(const std::vector<std::string>& userIds,
-                 std::function<void(std::vector<UserProfile>)> done) override;
+                 std::function<void(std::vector<engine::UserProfile>)> done) override;
   void ReportScore(long long value, const std::string& leaderboardId, std::function<void(bool)> done) override;
   void ShowLeaderboardUI() override;
   bool TakesWins() const override { return true; }
-  void SubmitWin(std::string replayBytes, std::function<void(WinAnswer)> done) override;
-  void LoadLocalPlace(std::function<void(std::optional<BoardPlace>)> done) override;
+  void SubmitWin(std::string replayBytes, std::function<void(engine::WinAnswer)> done) override;
+  void LoadLocalPlace(std::function<void(std::optional<engine::BoardPlace>)> done) override;
   void SetPlayerName(const std::string& name) override { playerName_ = name; }
   void Tick() override { transport_->Poll(waitForAnswers); }
   // Why the last sign-in failed, in words for the player; empty when it just found no name.
@@ -60,19 +62,19 @@ class OnlineGameServices : public IGameServices {
   void Log(const std::string& line) const;
   void SignedIn(OnlineCredentials c);
 
-  Engine& engine_;
+  engine::Engine& engine_;
   std::string server_;
   OnlineCredentialsFile file_;
   std::unique_ptr<HttpTransport> transport_;
   std::optional<OnlineCredentials> credentials_;
   std::string playerName_;
   std::string signInProblem_;
-  std::vector<UserProfile> knownNames_;
+  std::vector<engine::UserProfile> knownNames_;
   bool initialized_ = false;
   bool debugLog_ = false;
   bool authenticated_ = false;
   bool signingIn_ = false;
-  Handle<GameObject> screen_;
+  engine::Handle<engine::GameObject> screen_;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -18,14 +18,14 @@
 
 namespace {
 
-using engine::HttpRequest;
-using engine::HttpResponse;
+using platform::HttpRequest;
+using platform::HttpResponse;
 
 const std::string kSecret(64, 'a');
 const std::string kToken = "7." + kSecret;
 const std::string kServer = "http://board.test:8080";
 
-class ScriptedServer : public engine::HttpTransport {
+class ScriptedServer : public platform::HttpTransport {
  public:
   std::vector<HttpRequest> sent;
   std::function<HttpResponse(const HttpRequest&)> answer = [](const HttpRequest&) { return HttpResponse{}; };
@@ -53,10 +53,10 @@ class OnlineServicesTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   // A fresh device session: new services over the same data folder.
-  engine::OnlineGameServices& Open(const std::string& server = kServer) {
+  platform::OnlineGameServices& Open(const std::string& server = kServer) {
     auto t = std::make_unique<ScriptedServer>();
     transport = t.get();
-    services = std::make_unique<engine::OnlineGameServices>(engine, server, dir, std::move(t));
+    services = std::make_unique<platform::OnlineGameServices>(engine, server, dir, std::move(t));
     services->Initialize();
     return *services;
   }
@@ -69,12 +69,12 @@ class OnlineServicesTest : public ::testing::Test {
   static HttpResponse Registered(const HttpRequest&) {
     return {201, R"({"id":7,"name":"Ace","token":")" + kToken + R"("})", {}};
   }
-  std::string CredentialsPath() const { return dir + "/" + engine::OnlineCredentialsFile::kFileName; }
+  std::string CredentialsPath() const { return dir + "/" + platform::OnlineCredentialsFile::kFileName; }
 
   engine::Engine engine{1};
   std::string dir;
   ScriptedServer* transport = nullptr;
-  std::unique_ptr<engine::OnlineGameServices> services;
+  std::unique_ptr<platform::OnlineGameServices> services;
 };
 
 TEST_F(OnlineServicesTest, RegistersOnceAndKeepsTheTokenForItsOwnerOnly) {

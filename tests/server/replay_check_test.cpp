@@ -5,9 +5,9 @@
 #include <signal.h>
 
 #include "engine/replay.h"
-#include "game/frontend/build_settings.h"
-#include "game/frontend/button_handler.h"
-#include "game/frontend/replay_start_state.h"
+#include "game/state/build_settings.h"
+#include "game/level/button_handler.h"
+#include "game/replay/replay_start_state.h"
 #include "game/state/process_statics.h"
 #include "replay_check.h"
 

@@ -1,7 +1,7 @@
 #include "game/online/board_place_sc.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/online/online_texts.h"
 
 std::string BoardPlaceSc::PlaceText(const engine::BoardPlace& place) {

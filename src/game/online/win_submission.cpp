@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "engine/replay.h"
-#include "game/dev_options.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/online/online_texts.h"
 
 namespace game {

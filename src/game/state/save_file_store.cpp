@@ -1,7 +1,5 @@
 #include "game/state/save_file_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,12 +23,12 @@ SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, Sa
     : directory_(std::move(dataDirectory)), path_(directory_ + "/" + saveName + ".save"), log_(std::move(log)) {}
 
 SaveFileStore::ReadResult SaveFileStore::Read() const {
-  engine::RemoveStaleTempFiles(path_);
+  platform::RemoveStaleTempFiles(path_);
   ReadResult result;
   std::string bytes;
-  engine::ReadFailure failure;
+  platform::ReadFailure failure;
   std::string why;
-  if (engine::ReadWholeFile(path_, bytes, &failure)) {
+  if (platform::ReadWholeFile(path_, bytes, &failure)) {
     if (auto save = SaveDataFromXml(bytes, &why)) {
       result.status = ReadStatus::Loaded;
       result.data = std::move(*save);
@@ -51,7 +49,7 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
     return result;
   }
   int moveErr = 0;
-  result.setAsidePath = engine::MoveAsideNumbered(path_, ".unreadable", &moveErr);
+  result.setAsidePath = platform::MoveAsideNumbered(path_, ".unreadable", &moveErr);
   if (!result.setAsidePath.empty()) {
     if (log_.error)
       log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
@@ -65,8 +63,8 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
 
 bool SaveFileStore::Write(const SaveData& save) const {
   std::string error;
-  if (!engine::MakeDirectories(directory_, &error) ||
-      !engine::WriteFileAtomically(path_, SaveDataToXml(save), &error)) {
+  if (!platform::MakeDirectories(directory_, &error) ||
+      !platform::WriteFileAtomically(path_, SaveDataToXml(save), &error)) {
     if (log_.error)
       log_.error("Could not save the game to " + path_ + " (" + error + "); the previous save file is unchanged.");
     return false;
@@ -76,11 +74,12 @@ bool SaveFileStore::Write(const SaveData& save) const {
 }
 
 bool SaveFileStore::Delete() const {
-  if (::unlink(path_.c_str()) != 0) {
-    if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
+  int err = 0;
+  if (!platform::RemoveFile(path_, &err)) {
+    if (err != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(err));
     return false;
   }
-  engine::SyncFolder(directory_);
+  platform::SyncFolder(directory_);
   if (log_.info) log_.info("Deleted");
   return true;
 }

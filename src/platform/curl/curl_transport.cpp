@@ -11,7 +11,7 @@
 
 #include "platform/http_transport.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -145,4 +145,4 @@ class CurlTransport : public HttpTransport {
 
 std::unique_ptr<HttpTransport> MakeHttpTransport() { return std::make_unique<CurlTransport>(); }
 
-}  // namespace engine
+}  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/http_transport.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -88,4 +88,4 @@ class FetchTransport : public HttpTransport {
 
 std::unique_ptr<HttpTransport> MakeHttpTransport() { return std::make_unique<FetchTransport>(); }
 
-}  // namespace engine
+}  // namespace platform
