@@ -42,7 +42,7 @@ TEST(ReplayCheck, AReplayThatPlaysOnIsStoppedAtTheCpuLimit) {
   r.random = {1, 2, 3, 4};
   r.result = "won";
   r.startState = game::CaptureStartState();
-  r.frames.resize(300000);
+  r.frames.resize(1500000);
   ResetProcessStatics();
   const std::string bytes = engine::EncodeReplay(r);
 

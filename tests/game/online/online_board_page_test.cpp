@@ -116,13 +116,21 @@ TEST_F(OnlineBoardPageTest, AWinThatDidNotCountIsSaidOnTheBanner) {
     std::string alert;
     const char* logged;
   };
-  const Case cases[] = {
-      {{Result::Accepted, 201, "", 4}, "", R"("result":"accepted","status":201,"levels_passed":4)"},
-      {{Result::Refused, 422, "Not counted: it ends without a first win of slot 2.", 0},
+  auto answer = [](Result r, int status, std::string message, long long levels) {
+    engine::WinAnswer a;
+    a.result = r;
+    a.status = status;
+    a.message = std::move(message);
+    a.levelsPassed = levels;
+    return a;
+  };
+  const std::vector<Case> cases{
+      {answer(Result::Accepted, 201, "", 4), "", R"("result":"accepted","status":201,"levels_passed":4)"},
+      {answer(Result::Refused, 422, "Not counted: it ends without a first win of slot 2.", 0),
        "Not counted: it ends without a first win of slot 2.", R"("result":"refused","status":422)"},
-      {{Result::Offline, 0, "The online leaderboard cannot be reached.", 0}, std::string(online_texts::kWinNotSent),
+      {answer(Result::Offline, 0, "The online leaderboard cannot be reached.", 0), std::string(online_texts::kWinNotSent),
        R"("result":"offline","status":0)"},
-      {{Result::SignedOut, 0, "Sign in first.", 0}, "", R"("result":"signed_out")"},
+      {answer(Result::SignedOut, 0, "Sign in first.", 0), "", R"("result":"signed_out")"},
   };
   FakeOnlineBoard& board = Board();
   engine::Replay take;
@@ -139,7 +147,7 @@ TEST_F(OnlineBoardPageTest, AWinThatDidNotCountIsSaidOnTheBanner) {
     EXPECT_EQ(Alert(), c.alert);
     EXPECT_TRUE(Logged(c.logged)) << game::Events().lines;
   }
-  ASSERT_EQ(board.submitted.size(), std::size(cases));
+  ASSERT_EQ(board.submitted.size(), cases.size());
   engine::Replay sent;
   std::string why;
   EXPECT_TRUE(engine::DecodeReplay(board.submitted[0], sent, why)) << why;
