@@ -15,8 +15,10 @@
 
 #include "app/game_files.h"
 #include "app/owned_files.h"
+#include "app/page_visibility.h"
 #include "app/platform_services.h"
 #include "app/replay_pacer.h"
+#include "app/run_end.h"
 #include "engine/engine.h"
 #include "engine/frame_stats.h"
 #include "engine/headless_driver.h"
@@ -27,10 +29,12 @@
 #include "game/frontend/replay_library.h"
 #include "game/frontend/replay_start_state.h"
 #include "game/frontend/replays_page.h"
+#include "game/frontend/write_failure_alerts.h"
 #include "game/level/start_level_directly.h"
 #include "game/player/soak_sampler.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
+#include "platform/quit_signals.h"
 
 #if BS_HAVE_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -50,6 +54,7 @@ void SetUpGame(engine::Engine& engine, const Options& options) {
   game::devOptions.invulnerable = options.invulnerable;
   game::devOptions.headless = options.headless;
   game::RegisterScenes(engine);
+  game::ShowWriteFailures(engine);
   if (options.campaign) engine.CreateObject("SoakSampler").AddComponent<SoakSampler>();
 }
 
@@ -197,24 +202,29 @@ int RunReplay(const Options& options, const GameFiles& files) {
 #if BS_HAVE_SDL
   if (window) {
     ReplayPacer pacer(player);
-    window->frameRunner = [&pacer](engine::Engine& e, double) { pacer.Tick(e); };
+    window->frameRunner = [&pacer](engine::Engine& e, double) {
+      QuitWhenAsked(e);
+      if (!e.quitRequested) pacer.Tick(e);
+    };
     window->Run(options.frames, options.screenshot);
     window->Detach();
   }
 #endif
   if (!window)
-    for (std::uint64_t i = 0; i < limit && !player.Finished() && !engine.quitRequested; ++i) player.Step();
+    for (std::uint64_t i = 0; i < limit && !player.Finished() && (QuitWhenAsked(engine), !engine.quitRequested); ++i)
+      player.Step();
   stats.Report();
   if (player.OutOfStep()) {
     std::fprintf(stderr, "bubble-siege: replay %s went out of step with this game after frame %zu\n",
                  options.replay.c_str(), player.FramesPlayed());
-    return 1;
+    return EndRun(1);
   }
-  return 0;
+  return EndRun(0);
 }
 }  // namespace
 
 int RunGame(const Options& options) {
+  engine::CatchQuitSignals();
   std::string error;
   const std::optional<GameFiles> files = FindGameFiles(ExecutableFolder(), error);
   if (!files) {
@@ -251,6 +261,7 @@ int RunGame(const Options& options) {
       return LaunchReplayWindow(path, dataDirectory, why);
     };
   SetUpGame(engine, options);
+  WritePendingSaveWhenThePageHides();
   engine::ScriptedInput presses(options.presses);
   presses.warn = [](const std::string& what) { std::fprintf(stderr, "bubble-siege: warning: %s\n", what.c_str()); };
   if (!options.presses.empty()) presses.Install(engine);
@@ -260,17 +271,22 @@ int RunGame(const Options& options) {
   if (options.allPairs) engine.physics().SetLayerFilter(false);
 #if BS_HAVE_SDL
   if (window) {
+    window->frameRunner = [](engine::Engine& e, double dt) {
+      QuitWhenAsked(e);
+      if (!e.quitRequested) e.Frame(dt);
+    };
     window->Run(options.frames, options.screenshot);
     recorder.Finish();
     stats.Report();
+    const int status = EndRun(0);
     window->Detach();
-    return 0;
+    return status;
   }
 #endif
   const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
-  engine::HeadlessDriver::Run(engine, frames);
+  engine::HeadlessDriver::Run(engine, frames, [](engine::Engine& e, std::uint64_t) { QuitWhenAsked(e); });
   stats.Report();
-  return 0;
+  return EndRun(0);
 }
 
 }  // namespace app

@@ -179,6 +179,8 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 #endif
 }
 
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
 bool MakeDirectories(const std::string& dir, std::string* error) {
   if (dir.empty()) {
     if (error) *error = "no folder given";

@@ -39,6 +39,9 @@ void RemoveStaleTempFiles(const std::string& path);
 // copy. Returns the new name, or empty with `err` set when it could not be moved.
 std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err = nullptr);
 
+// Removes a file; true when it is gone afterwards (also when it was never there).
+bool RemoveFile(const std::string& path);
+
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 

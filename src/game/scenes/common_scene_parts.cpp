@@ -5,6 +5,7 @@
 #include "game/frontend/game_alert_text.h"
 #include "game/frontend/game_alerts.h"
 #include "game/frontend/game_tips.h"
+#include "game/frontend/save_damage_notice.h"
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/frontend/sound_manager.h"
 #include "game/frontend/touch_anim_sc.h"
@@ -32,6 +33,7 @@ void BuildAlertBanner(engine::Engine& engine) {
   GameObject& banner = engine.CreateObject("GameAlerts");
   banner.SetPosition({0, 560});
   GameAlerts& alerts = banner.AddComponent<GameAlerts>();
+  banner.AddComponent<SaveDamageNotice>();
   auto flourish = [&](const char* name) -> GameObject& {
     GameObject& f = banner.AddChild(name);
     engine::Image& img = f.AddComponent<engine::Image>();

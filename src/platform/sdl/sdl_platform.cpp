@@ -4,10 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#if BS_HAVE_SDL_IMAGE
-#include <SDL_image.h>
-#endif
-
 #include <chrono>
 #include <ctime>
 #ifdef __EMSCRIPTEN__
@@ -17,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/file_io.h"
+#include "platform/sdl/picture_bytes.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -196,14 +193,12 @@ void SdlPlatform::Draw() {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlPlatform::SaveScreenshot(const std::string& path) const {
-  if (!captured_) return false;
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) const {
   const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-#if BS_HAVE_SDL_IMAGE
-  return (png ? IMG_SavePNG(captured_, path.c_str()) : SDL_SaveBMP(captured_, path.c_str())) == 0;
-#else
-  return !png && SDL_SaveBMP(captured_, path.c_str()) == 0;
-#endif
+  std::string bytes, why;
+  const bool saved = EncodePicture(captured_, png, bytes, why) && WriteFileAtomically(path, bytes, &why);
+  if (!saved && error) *error = why;
+  return saved;
 }
 
 std::string SdlPlatform::ScreenshotName() {
@@ -223,12 +218,11 @@ void SdlPlatform::SaveKeyScreenshot() {
       screenshotFolder.empty() ? engine_->services.dataDirectory + "/screenshots" : screenshotFolder;
   std::string error;
   const std::string path = folder + "/" + ScreenshotName();
-  if (!MakeDirectories(folder, &error)) {
-    std::fprintf(stderr, "Screenshot not saved: %s\n", error.c_str());
-  } else if (SaveScreenshot(path)) {
+  if (MakeDirectories(folder, &error) && SaveScreenshot(path, &error)) {
     std::printf("Screenshot saved to %s\n", path.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), error.c_str());
+    engine_->services.WriteFailed("screenshot", error);
   }
 }
 
@@ -248,10 +242,12 @@ bool SdlPlatform::Turn(Loop& loop) {
 
 void SdlPlatform::Finish(const Loop& loop) {
   if (loop.screenshotPath.empty()) return;
-  if (SaveScreenshot(loop.screenshotPath)) {
+  std::string error;
+  if (SaveScreenshot(loop.screenshotPath, &error)) {
     std::printf("Screenshot saved to %s\n", loop.screenshotPath.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), error.c_str());
+    if (engine_) engine_->services.WriteFailed("screenshot", error);
   }
 }
 

@@ -52,8 +52,9 @@ class SdlPlatform {
   // The next frame drawn is kept (before it is shown) for Screenshot and SaveScreenshot.
   void CaptureNextFrame() { captureNext_ = true; }
   SDL_Surface* Screenshot() const { return captured_; }
-  // PNG when the name ends in ".png", else BMP.
-  bool SaveScreenshot(const std::string& path) const;
+  // PNG when the name ends in ".png", else BMP; written through a temporary file and a rename.
+  // False, with the reason in `error` when given, when it could not be saved.
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
   // F12: "bubble-siege-<date>-<time>-<ms>.png" in `screenshotFolder` (empty: the data
   // folder's screenshots/).
   static std::string ScreenshotName();

@@ -50,6 +50,16 @@ TEST_F(RunModes, ADataFolderThatCannotBeMadeIsOneClearError) {
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
+TEST_F(RunModes, AnEventLogThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  const GameRun r =
+      RunGame("", "--headless --level 1 --frames 100000 --stats --data-dir '" + dir + "/d' --events /dev/full");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Cannot write the event log '/dev/full'"), std::string::npos) << r.output;
+  // The run stopped at the first line instead of playing its 100,000 frames.
+  EXPECT_NE(r.output.find("stats: frames 1,"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/d/BubbleSiegeSave.save")) << "the quit path still saves";
+}
+
 TEST_F(RunModes, AMachineWithoutFontsIsOneClearError) {
   const std::string config = dir + "/fonts.conf";
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
