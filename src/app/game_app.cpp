@@ -124,6 +124,19 @@ bool OpenWindow(const Options& options, const GameFiles& files, Window& window) 
 #endif
 }
 
+// The files --events and --screenshot write must not be, by any name, one the game keeps in its
+// data folder; every run mode asks here before it writes anything. False, with the message
+// printed, when one is.
+bool OutputFilesAllowed(const Options& options, const std::string& dataDirectory) {
+  for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
+    if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
+    std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
+                 file->c_str(), dataDirectory.c_str(), Usage().c_str());
+    return false;
+  }
+  return true;
+}
+
 // A folder of its own for a replay's save manager, so a replay never writes the player's save.
 std::string ScratchFolder() {
   const char* tmp = std::getenv("TMPDIR");
@@ -159,6 +172,13 @@ int RunReplay(const Options& options, const GameFiles& files) {
     std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
     return 1;
   }
+  // Screenshots belong in the player's folder, not in the scratch one.
+  const std::string data = PrepareDataFolder(options, why);
+  if (data.empty()) {
+    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", why.c_str());
+    return 1;
+  }
+  if (!OutputFilesAllowed(options, data)) return 2;
   engine::Engine engine(replay.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   Window window;
@@ -179,10 +199,7 @@ int RunReplay(const Options& options, const GameFiles& files) {
 #if BS_HAVE_SDL
   if (window) {
     window->Attach(engine);
-    // Screenshots belong in the player's folder, not in the scratch one.
-    std::string error;
-    const std::string data = PrepareDataFolder(options, error);
-    if (!data.empty()) window->screenshotFolder = data + "/screenshots";
+    window->screenshotFolder = data + "/screenshots";
   }
 #endif
   // The scratch save is nobody's business.
@@ -240,13 +257,7 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
     return 1;
   }
-  // The files these options write must not be, by any name, the save or the leaderboard.
-  for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
-    if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
-    std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
-                 file->c_str(), dataDirectory.c_str(), Usage().c_str());
-    return 2;
-  }
+  if (!OutputFilesAllowed(options, dataDirectory)) return 2;
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL
