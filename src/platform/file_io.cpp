@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <charconv>
@@ -44,7 +45,10 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure) {
+namespace {
+
+// Reads a regular file up to `limit` bytes: a longer one is an error when `whole`, else cut there.
+bool ReadUpTo(const std::string& path, std::size_t limit, bool whole, std::string& out, ReadFailure* failure) {
   auto fail = [&](int err, std::string what, bool notRegular = false) {
     if (failure) *failure = {err, notRegular, std::move(what)};
     return false;
@@ -58,14 +62,14 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
     ::close(fd);
     return fail(EINVAL, "not a regular file", true);
   }
-  const std::string tooLarge = "larger than " + std::to_string(kMaxReadBytes >> 20) + " MB";
-  if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+  const std::string tooLarge = "larger than " + std::to_string(limit >> 20) + " MB";
+  if (whole && static_cast<std::uintmax_t>(st.st_size) > limit) {
     ::close(fd);
     return fail(EFBIG, tooLarge);
   }
   char buf[8192];
-  while (true) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  while (out.size() < limit || whole) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, whole ? sizeof buf : limit - out.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
@@ -75,7 +79,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
     // The file may grow while it is read.
-    if (out.size() > kMaxReadBytes) {
+    if (whole && out.size() > limit) {
       ::close(fd);
       out.clear();
       return fail(EFBIG, tooLarge);
@@ -83,6 +87,16 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
   }
   ::close(fd);
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure) {
+  return ReadUpTo(path, kMaxReadBytes, true, out, failure);
+}
+
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, ReadFailure* failure) {
+  return ReadUpTo(path, maxBytes, false, out, failure);
 }
 
 void RemoveStaleTempFiles(const std::string& path) {

@@ -20,6 +20,9 @@ struct ReadFailure {
 // too large or cannot be read, with the reason in `failure`. Never blocks on a FIFO.
 bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure = nullptr);
 
+// The first `maxBytes` of a regular file (all of a shorter one), as ReadWholeFile reads it.
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, ReadFailure* failure = nullptr);
+
 // Writes a temporary file "<path>.tmp-<pid>" beside `path`, flushes it and renames it over
 // `path`, so a crash or a full disk leaves the previous file whole. False, with `error` set, when
 // it fails. Temporary files that killed processes left beside `path` are removed first.

@@ -89,11 +89,25 @@ std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory) {
   for (auto it = files.rbegin(); it != files.rend(); ++it) {
     ReplayEntry e;
     e.path = *it;
-    e.readable = LoadReplay(e.path, e.replay, e.why);
-    if (e.readable) {
-      e.seconds = e.replay.Seconds();
-      e.replay.frames.clear();  // the list needs only the summary
-    }
+    std::string start;
+    engine::ReadFailure failure;
+    engine::ReplaySummary summary;
+    if (!engine::ReadFileStart(e.path, engine::kReplayHeaderBytes, start, &failure))
+      e.why = "it cannot be read (" + failure.what + ")";
+    else if (!engine::DecodeReplaySummary(start, summary, e.why, &e.olderFormat))
+      ;
+    else if (summary.gameVersion != build_settings::kGameVersion)
+      e.why = "it was recorded by game version " + summary.gameVersion;
+    else
+      e.readable = true;
+    engine::Replay& r = e.replay;
+    r.gameVersion = std::move(summary.gameVersion);
+    r.title = std::move(summary.title);
+    r.result = std::move(summary.result);
+    r.score = summary.score;
+    r.recordedAt = summary.recordedAt;
+    r.cut = summary.cut;
+    e.seconds = summary.seconds;
     entries.push_back(std::move(e));
   }
   return entries;
