@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "game/frontend/build_settings.h"
+#include "game/frontend/replay_start_check.h"
 #include "platform/file_io.h"
 
 namespace game {
@@ -79,6 +80,7 @@ bool LoadReplay(const std::string& path, engine::Replay& out, std::string& why) 
           std::string(build_settings::kGameVersion);
     return false;
   }
+  if (!CheckReplayClocks(r, why)) return false;
   out = std::move(r);
   return true;
 }

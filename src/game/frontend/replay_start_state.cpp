@@ -11,6 +11,7 @@
 #include "engine/replay.h"
 #include "game/daily/watch_ad.h"
 #include "game/frontend/battle_recorder.h"
+#include "game/frontend/replay_start_check.h"
 #include "game/dev_options.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/enemy_move.h"
@@ -131,7 +132,7 @@ bool RestoreStartState(const StartState& state, std::string& why) {
     return false;
   }
   std::string error;
-  const std::optional<SaveData> record = SaveDataFromXml(*saveXml, &error);
+  const std::optional<SaveData> record = SaveDataFromXml(*saveXml, &error, OutOfRangeInts::Refuse);
   if (!record) {
     why = "its saved record does not read: " + error;
     return false;
@@ -156,6 +157,9 @@ bool RestoreStartState(const StartState& state, std::string& why) {
       return false;
     }
   }
+  std::vector<StartValueRead> read;
+  for (std::size_t i = 0; i < kStartValues.size(); ++i) read.emplace_back(kStartValues[i].name, parsed[i]);
+  if (!CheckStartValues(read, why)) return false;
   if (SaveManager* m = SaveManager::instance.Get()) m->activeSave = *record;
   CopySaveToStatics(*record);
   for (std::size_t i = 0; i < kStartValues.size(); ++i)
