@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_files.h"
+#include "app/leftover_files.h"
 #include "app/owned_files.h"
 #include "app/page_visibility.h"
 #include "app/platform_services.h"
@@ -137,14 +138,6 @@ bool OutputFilesAllowed(const Options& options, const std::string& dataDirectory
   return true;
 }
 
-// A folder of its own for a replay's save manager, so a replay never writes the player's save.
-std::string ScratchFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bubble-siege-replay-XXXXXX";
-  if (!::mkdtemp(pattern.data())) return {};
-  return pattern;
-}
-
 // A replay chosen on the Replays page plays in a window of its own, in a process of its own, so
 // it can never touch this run's progress; the menu waits underneath.
 bool LaunchReplayWindow(const std::string& path, const std::string& dataDirectory, std::string& why) {
@@ -179,11 +172,13 @@ int RunReplay(const Options& options, const GameFiles& files) {
     return 1;
   }
   if (!OutputFilesAllowed(options, data)) return 2;
+  RemoveLeftoverFiles(data);
   engine::Engine engine(replay.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   Window window;
   if (!OpenWindow(options, files, window)) return 1;
-  const std::string scratch = ScratchFolder();
+  // A folder of its own for the replay's save manager, so a replay never writes the player's save.
+  const std::string scratch = MakeReplayScratchFolder();
   if (scratch.empty()) {
     std::fprintf(stderr, "bubble-siege: no temporary folder to play the replay in\n");
     return 1;
@@ -258,6 +253,7 @@ int RunGame(const Options& options) {
     return 1;
   }
   if (!OutputFilesAllowed(options, dataDirectory)) return 2;
+  RemoveLeftoverFiles(dataDirectory);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -99,24 +103,61 @@ bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& o
   return ReadUpTo(path, maxBytes, false, out, failure);
 }
 
-void RemoveStaleTempFiles(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const auto slash = path.find_last_of('/');
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+namespace {
+
+// The process named by `digits` (a whole decimal pid) has ended; ours never has.
+bool ProcessGone(std::string_view digits) {
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid()) return false;
+  // Another running copy of the game may be writing its own.
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the entries of `folder` that `stale` picks by name.
+template <class Stale>
+void RemoveFrom(const std::string& folder, Stale stale) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
+  bool removed = false;
+  while (const dirent* entry = ::readdir(dir))
+    if (stale(std::string_view(entry->d_name)) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) removed = true;
+  ::closedir(dir);
+  if (removed) SyncFolder(folder);
+}
+
+}  // namespace
+
+void RemoveStaleTempFiles(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  RemoveFrom(FolderOf(path), [&](std::string_view name) {
+    return name.starts_with(prefix) && ProcessGone(name.substr(prefix.size()));
+  });
+}
+
+void RemoveStaleTempFilesIn(const std::string& folder, std::string_view namePrefix) {
+  RemoveFrom(folder, [&](std::string_view name) {
+    const auto at = name.rfind(".tmp-");
+    return name.starts_with(namePrefix) && at != std::string_view::npos && at > 0 && ProcessGone(name.substr(at + 5));
+  });
+}
+
+void RemoveDeadProcessFolders(const std::string& prefix) {
+  const std::string parent = FolderOf(prefix);
+  const std::string start = prefix.substr(prefix.find_last_of('/') + 1);
+  DIR* dir = ::opendir(parent.c_str());
+  if (!dir) return;
+  std::vector<std::string> dead;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = name.substr(prefix.size());
-    pid_t pid = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-    // Another running copy of the game may be writing its own; ours is never open here.
-    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (!name.starts_with(start)) continue;
+    const std::string_view rest = name.substr(start.size());
+    if (ProcessGone(rest.substr(0, rest.find('-')))) dead.push_back(parent + "/" + std::string(name));
   }
   ::closedir(dir);
+  std::error_code ec;
+  for (const std::string& folder : dead) std::filesystem::remove_all(folder, ec);
 }
 
 std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err) {

@@ -37,6 +37,11 @@ bool RenameNoReplace(const std::string& from, const std::string& to);
 
 // Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
 void RemoveStaleTempFiles(const std::string& path);
+// The same for every "<name>.tmp-<pid>" in `folder` whose name begins with `namePrefix`.
+void RemoveStaleTempFilesIn(const std::string& folder, std::string_view namePrefix = {});
+// Removes, with what they hold, the folders "<prefix><pid>" and "<prefix><pid>-<anything>"
+// whose process is gone.
+void RemoveDeadProcessFolders(const std::string& prefix);
 
 // Moves `path` to "<path><suffix>-<n>" with the first n that is free, never over an earlier
 // copy. Returns the new name, or empty with `err` set when it could not be moved.
