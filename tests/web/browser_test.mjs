@@ -106,6 +106,34 @@ const sceneIs = (name) => (e) => e.event === 'scene_loaded' && e.scene === name;
 const buttonIs = (name) => (e) => e.event === 'button' && e.name === name;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A page the player switches away from, or leaves, may be ended without another frame: a save
+// still waiting is written at once. A battle paused before its first save keeps that save
+// waiting for good, so only the page's going away can write it.
+async function pendingSaveWhenHidden(page, log, index) {
+  const ways = {
+    'hidden': () => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    },
+    'left (pagehide)': () => window.dispatchEvent(new PageTransitionEvent('pagehide')),
+  };
+  for (const [way, leave] of Object.entries(ways)) {
+    const data = `/tmp/bs-hidden-${way.length}`;
+    log.reset();
+    await page.goto(`${index}?events&level=1&press=PauseButton@10&data-dir=${data}`, { waitUntil: 'domcontentloaded' });
+    if (!check(await log.waitFor((e) => e.event === 'paused', 20000), `the battle paused before its first save (${way})`)) continue;
+    const saved = () => page.evaluate((p) => { try { return Module.FS.readFile(p).length > 0; } catch { return false; } },
+                                      `${data}/BubbleSiegeSave.save`);
+    const before = await saved();
+    await page.evaluate(leave);
+    const flushed = await log.waitFor((e) => e.event === 'save_flushed' && e.reason === 'page_hidden', 5000);
+    check(!before && flushed && (await saved()), `a page ${way} writes the waiting save`);
+  }
+  log.reset();
+  await page.goto(`${index}?events`, { waitUntil: 'domcontentloaded' });
+  await log.waitFor(sceneIs('Scenes/Main'), 20000);
+}
+
 async function main() {
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html?events`;
@@ -203,9 +231,15 @@ async function main() {
     await page.reload({ waitUntil: 'domcontentloaded' });
     const warned = await log.waitForLine(/could not be read.*moved it to/, 10000);
     check(warned && (await setAside()).length === 1, 'a damaged save is set aside with a message');
+    // The player is told in the banner, and the last good copy is what they play on.
+    const told = await log.waitFor((e) => e.event === 'save_damaged', 10000);
+    check(told && told.restored && told.message === 'Your last save was damaged. An earlier save was loaded.',
+          `the banner says an earlier save was loaded (${told ? told.message : 'nothing told'})`);
     log.reset();
     await page.reload({ waitUntil: 'domcontentloaded' });
     check((await setAside()).length === 1, 'the set-aside save is still there after another reload');
+
+    await pendingSaveWhenHidden(page, log, `http://127.0.0.1:${server.address().port}/index.html`);
 
     // The phone turns: the canvas follows the window and the menu stays letterboxed in it.
     await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width });
