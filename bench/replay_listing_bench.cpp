@@ -15,8 +15,8 @@
 
 #include "counting_allocator.h"
 #include "engine/replay.h"
-#include "game/frontend/build_settings.h"
-#include "game/frontend/replay_library.h"
+#include "game/state/build_settings.h"
+#include "game/replay/replay_library.h"
 
 namespace {
 

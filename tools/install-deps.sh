@@ -12,9 +12,10 @@ PACKAGES=(
   xvfb xauth libx11-dev
   dpkg-dev file
   clang-14 libclang-rt-14-dev
+  python3
 )
 if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten chromium python3 debian-archive-keyring)
+  PACKAGES+=(emscripten chromium debian-archive-keyring)
   # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
   command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 fi

@@ -25,14 +25,14 @@
 #include "engine/headless_driver.h"
 #include "engine/replay_recorder.h"
 #include "engine/scripted_input.h"
-#include "game/dev_options.h"
-#include "game/frontend/battle_recorder.h"
-#include "game/frontend/replay_library.h"
-#include "game/frontend/replay_start_state.h"
-#include "game/frontend/replays_page.h"
-#include "game/frontend/write_failure_alerts.h"
-#include "game/level/start_level_directly.h"
-#include "game/player/soak_sampler.h"
+#include "game/state/dev_options.h"
+#include "game/replay/battle_recorder.h"
+#include "game/replay/replay_library.h"
+#include "game/replay/replay_start_state.h"
+#include "game/replay/replays_page.h"
+#include "game/feedback/write_failure_alerts.h"
+#include "game/dev/start_level_directly.h"
+#include "game/dev/soak_sampler.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
 #include "platform/quit_signals.h"
@@ -89,7 +89,7 @@ class StatsReport {
 };
 
 #if BS_HAVE_SDL
-using Window = std::unique_ptr<engine::SdlPlatform>;
+using Window = std::unique_ptr<platform::SdlPlatform>;
 #else
 struct Window {
   explicit operator bool() const { return false; }
@@ -100,17 +100,17 @@ struct Window {
 bool OpenWindow(const Options& options, const GameFiles& files, Window& window) {
   if (options.headless) return true;
 #if BS_HAVE_SDL
-  engine::SdlPlatformOptions settings;
+  platform::SdlPlatformOptions settings;
   settings.soundsDir = files.Sounds();
   settings.iconFile = files.WindowIcon();
   std::string why;
-  const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(why);
+  const std::optional<platform::FontFiles> fonts = platform::FindFontFiles(why);
   if (!fonts) {
     std::fprintf(stderr, "bubble-siege: %s\n", why.c_str());
     return false;
   }
   settings.fonts = *fonts;
-  window = engine::SdlPlatform::Create(settings, why);
+  window = platform::SdlPlatform::Create(settings, why);
   if (!window) {
     std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
                  why.c_str());
@@ -236,7 +236,7 @@ int RunReplay(const Options& options, const GameFiles& files) {
 }  // namespace
 
 int RunGame(const Options& options) {
-  engine::CatchQuitSignals();
+  platform::CatchQuitSignals();
   std::string error;
   const std::optional<GameFiles> files = FindGameFiles(ExecutableFolder(), error);
   if (!files) {

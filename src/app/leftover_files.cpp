@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/owned_files.h"
-#include "game/frontend/replay_library.h"
+#include "game/replay/replay_library.h"
 #include "platform/file_io.h"
 
 namespace app {
@@ -20,11 +20,11 @@ std::string ScratchPrefix() {
 
 void RemoveLeftoverFiles(const std::string& dataDirectory) {
   // The data folder may hold the player's own files too: only the game's are looked at there.
-  for (const std::string& name : OwnedFileNames()) engine::RemoveStaleTempFilesIn(dataDirectory, name);
+  for (const std::string& name : OwnedFileNames()) platform::RemoveStaleTempFilesIn(dataDirectory, name);
   for (const std::string& folder : {game::ReplayFolder(dataDirectory), dataDirectory + "/screenshots"})
-    engine::RemoveStaleTempFilesIn(folder);
+    platform::RemoveStaleTempFilesIn(folder);
 #ifndef __EMSCRIPTEN__
-  engine::RemoveDeadProcessFolders(ScratchPrefix());
+  platform::RemoveDeadProcessFolders(ScratchPrefix());
 #endif
 }
 

@@ -36,7 +36,7 @@ fs::path Resolve(fs::path p) {
 }  // namespace
 
 std::vector<std::string> OwnedFileNames() {
-  return {std::string(SaveManager::kSaveName) + ".save", engine::GameServicesSettings{}.leaderboardFileName};
+  return {std::string(SaveManager::kSaveName) + ".save", platform::GameServicesSettings{}.leaderboardFileName};
 }
 
 bool NamesAnOwnedFile(const std::string& path, const std::string& dataDirectory) {

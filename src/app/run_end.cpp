@@ -1,14 +1,14 @@
 #include "app/run_end.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/save_manager.h"
 #include "platform/quit_signals.h"
 
 namespace app {
 
 void QuitWhenAsked(engine::Engine& engine) {
-  if (engine::QuitSignalled() || game::Events().Failed()) engine.quitRequested = true;
+  if (platform::QuitSignalled() || game::Events().Failed()) engine.quitRequested = true;
 }
 
 int EndRun(int status) {

@@ -100,6 +100,7 @@ class ServiceRecorder::GameServices : public IGameServices {
     if (sink_) sink_->signedIn.push_back(yes ? 1 : 0);
     return yes;
   }
+  std::string LocalUserId() const override { return inner_.LocalUserId(); }
   void LoadScores(const std::string& id, int rows, std::function<void(std::vector<LeaderboardScore>)> done) override {
     inner_.LoadScores(id, rows, std::move(done));
   }

@@ -78,7 +78,7 @@ class IGameServices {
   virtual void Authenticate(std::function<void(bool success)> done) = 0;
   virtual bool IsAuthenticated() const = 0;
   // The signed-in user's identifier; empty when nobody is signed in.
-  virtual std::string LocalUserId() const { return {}; }
+  virtual std::string LocalUserId() const = 0;
   virtual void LoadScores(const std::string& leaderboardId, int rowCount,
                           std::function<void(std::vector<LeaderboardScore>)> done) = 0;
   virtual void LoadUsers(const std::vector<std::string>& userIds,
@@ -97,6 +97,7 @@ class NullGameServices : public IGameServices {
     if (done) done(false);
   }
   bool IsAuthenticated() const override { return false; }
+  std::string LocalUserId() const override { return {}; }
   void LoadScores(const std::string&, int, std::function<void(std::vector<LeaderboardScore>)> done) override {
     if (done) done({});
   }

@@ -23,7 +23,7 @@
 #include <emscripten.h>
 #endif
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -101,6 +101,12 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
 
 bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, ReadFailure* failure) {
   return ReadUpTo(path, maxBytes, false, out, failure);
+}
+
+bool RemoveFile(const std::string& path, int* err) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (err) *err = errno;
+  return false;
 }
 
 namespace {
@@ -234,8 +240,6 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 #endif
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
-
 bool MakeDirectories(const std::string& dir, std::string* error) {
   if (dir.empty()) {
     if (error) *error = "no folder given";
@@ -267,4 +271,4 @@ std::string DefaultDataFolder(std::string_view appName) {
   return std::string(home) + "/.local/share/" + std::string(appName);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 // Far above any file the game writes; a larger one is not the game's.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
@@ -35,6 +35,9 @@ void SyncFolder(const std::string& dir);
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 
+// Removes the file; false with `err` set (ENOENT when there was none) when it is still there.
+bool RemoveFile(const std::string& path, int* err = nullptr);
+
 // Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
 void RemoveStaleTempFiles(const std::string& path);
 // The same for every "<name>.tmp-<pid>" in `folder` whose name begins with `namePrefix`.
@@ -47,13 +50,10 @@ void RemoveDeadProcessFolders(const std::string& prefix);
 // copy. Returns the new name, or empty with `err` set when it could not be moved.
 std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err = nullptr);
 
-// Removes a file; true when it is gone afterwards (also when it was never there).
-bool RemoveFile(const std::string& path);
-
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool MakeDirectories(const std::string& dir, std::string* error = nullptr);
 
 // "$XDG_DATA_HOME/<appName>" or "$HOME/.local/share/<appName>"; empty when neither is known.
 std::string DefaultDataFolder(std::string_view appName);
 
-}  // namespace engine
+}  // namespace platform

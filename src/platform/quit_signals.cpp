@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace engine {
+namespace platform {
 
 namespace {
 volatile std::sig_atomic_t signalled = 0;
@@ -24,4 +24,4 @@ void CatchQuitSignals() {
 
 bool QuitSignalled() { return signalled != 0; }
 
-}  // namespace engine
+}  // namespace platform

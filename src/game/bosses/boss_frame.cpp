@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -100,7 +99,7 @@ bool BossFrame::StepTowards(const engine::GameObject& target, float step) {
 }
 
 void BossFrame::BossMovementInTheScene() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   if (gameBossDestroyed) {
     moveSpeed = 0;
     SetActive(neonFlash, false);
@@ -127,6 +126,7 @@ void BossFrame::BossMovementInTheScene() {
       ColourOn();
     }
   }
+  AfterLegs();
   if (currentHealth < 0.25f * maxHealth) moveSpeed = kHurriedMoveSpeed;
 }
 
@@ -207,7 +207,7 @@ engine::Sequence BossFrame::PoisonIsActive() {
 
 void BossFrame::CheckHealth() {
   if (currentHealth > 0 || just1Time) return;
-  PlDestroy::bossDestoyedTurnOffCollider = true;
+  LevelRun.bossDestoyedTurnOffCollider = true;
   gameBossDestroyed = true;
   just1Time = true;
   PlayerStats.dailyEnemyDestroyCountQuest01 += 1;

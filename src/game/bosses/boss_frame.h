@@ -79,6 +79,9 @@ class BossFrame : public engine::Behaviour {
   virtual void StartAttacks() {}
   // Inside the patrol's frame, after the pause test and the defeat step, before the legs.
   virtual void BeforeLegs() {}
+  // Inside the patrol's frame, after the legs and the half-health step, before the quarter-health
+  // step, so a step that moves the boss reads the defeat's zero speed.
+  virtual void AfterLegs() {}
   // Every frame, after the patrol.
   virtual void EveryFrame() {}
   // The half-health attack, started on arrival at the bottom locator; it sets callJust1Time.

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/daily/daily_quest_statics.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/state/daily_quest_statics.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/public_static_scripts.h"

@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/state/reward.h"
 #include "game/state/save_manager.h"
 

@@ -5,15 +5,15 @@
 
 #include "engine/engine.h"
 #include "engine/event_log.h"
-#include "game/dev_options.h"
-#include "game/frontend/build_settings.h"
-#include "game/frontend/leaderboard_report.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/state/build_settings.h"
+#include "game/online/leaderboard_report.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/you_win_star_reward.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
@@ -186,9 +186,10 @@ void LevelX::Win() {
   GameBossDestroyed();
   const bool advertReady =
       engine().services.advertising->IsReady(std::string(build_settings::kRewardedVideoPlacement));
+  // A practice run pays nothing, so there is nothing to double.
   SetActive(advertReady ? x2AdButtonGrey : x2AdButton, false);
-  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, true);
-  PlDestroy::bossDestoyedTurnOffCollider = true;
+  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, !game::PracticeRun());
+  LevelRun.bossDestoyedTurnOffCollider = true;
   LevelFinishTrueFalse.moveMoneyScTextToMiddle = true;
   SetActive(youWinScene, true);
   if (PlayerStats.phoneSoundOnOff) {

@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/bosses/boss07/game_boss07_script.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/player_stats.h"
 
 namespace {
@@ -73,14 +74,16 @@ void ActivateSkill::Update() {
 void ActivateSkill::LateUpdate() { LogSkillChanges(); }
 
 // A key does what a tap on its button does, sound included, and only while the button is there
-// to be tapped: not once used, not while the game stands still.
+// to be tapped: not once used, not while the game stands still, not under something that takes
+// the tap (the tutorial's tap-to-continue layer).
 void ActivateSkill::SkillKeys() {
   if (engine().time.timeScale <= 0) return;
   for (const SkillKey& k : kSkillKeys) {
     if (!engine().input.GetKeyDown(k.key)) continue;
     engine::GameObject* o = (this->*k.button).Get();
     if (!o || !o->ActiveInHierarchy()) continue;
-    if (engine::Button* b = o->GetComponent<engine::Button>(); b && b->interactable) b->Click();
+    engine::Button* b = o->GetComponent<engine::Button>();
+    if (b && engine::UiSystem::ButtonAt(engine(), b->CanvasCenter()) == b) b->Click();
   }
 }
 

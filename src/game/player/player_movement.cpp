@@ -1,14 +1,13 @@
 #include "game/player/player_movement.h"
 
 #include "engine/engine.h"
-#include "game/level/pause_button.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/level_run.h"
 
 void PlayerMovement::Awake() { engine().time.targetFrameRate = kFrameRate; }
 
 void PlayerMovement::Update() {
-  if (PauseButton::pauseUnPauseGame) return;
-  if (!PlDestroy::playerCanMove) return;
+  if (LevelRun.pauseUnPauseGame) return;
+  if (!LevelRun.playerCanMove) return;
   const engine::InputState& in = engine().input;
   if (in.TouchCount() == 0) return;
   const engine::Touch& touch = in.GetTouch(0);
@@ -23,7 +22,7 @@ void PlayerMovement::Update() {
       break;
     case engine::TouchPhase::Moved:
     case engine::TouchPhase::Stationary:
-      ship.SetPosition(engine::MoveTowards(at, point - deltaXY, PlDestroy::glueDetected ? kGluedStep : kStep));
+      ship.SetPosition(engine::MoveTowards(at, point - deltaXY, LevelRun.glueDetected ? kGluedStep : kStep));
       break;
     case engine::TouchPhase::Ended:
       ship.SetPosition(at);

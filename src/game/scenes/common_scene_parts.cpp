@@ -2,13 +2,14 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/game_tips.h"
-#include "game/frontend/save_damage_notice.h"
-#include "game/frontend/sound_attach_to_button.h"
-#include "game/frontend/sound_manager.h"
-#include "game/frontend/touch_anim_sc.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/game_tips.h"
+#include "game/feedback/save_damage_notice.h"
+#include "game/feedback/sound_attach_to_button.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/touch_anim_sc.h"
+#include "game/online/gpgs_authentication.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {
@@ -34,6 +35,9 @@ void BuildAlertBanner(engine::Engine& engine) {
   banner.SetPosition({0, 560});
   GameAlerts& alerts = banner.AddComponent<GameAlerts>();
   banner.AddComponent<SaveDamageNotice>();
+  alerts.startSignIn = [] {
+    if (GPGSAuthentication* keeper = GPGSAuthentication::instance.Get()) keeper->StartGooglePlayServices();
+  };
   auto flourish = [&](const char* name) -> GameObject& {
     GameObject& f = banner.AddChild(name);
     engine::Image& img = f.AddComponent<engine::Image>();

@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/gpgs_leaderboard.h"
-#include "game/frontend/leaderboard_top3_sc.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/game_alerts.h"
+#include "game/online/gpgs_leaderboard.h"
+#include "game/online/leaderboard_top3_sc.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
 

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/loading.h"
+#include "game/scenes/menu/loading.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/scene_builders.h"
 

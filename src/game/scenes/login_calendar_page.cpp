@@ -4,7 +4,7 @@
 #include "game/daily/ads_manager.h"
 #include "game/daily/daily_login.h"
 #include "game/daily/script1_ad5_bc.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/daily_page_parts.h"
 #include "game/scenes/menu_pages.h"
 

@@ -6,17 +6,18 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/gpgs_authentication.h"
-#include "game/dev_options.h"
-#include "game/frontend/main_menu_sc.h"
-#include "game/frontend/menu_animation.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/online/gpgs_authentication.h"
+#include "game/state/dev_options.h"
+#include "game/scenes/menu/main_menu_sc.h"
+#include "game/scenes/menu/menu_animation.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/level/b_coin_text.h"
+#include "game/level/check_enemy_count.h"
 #include "game/level/level_text.h"
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
 #include "game/progression/ship_skin_shop.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
 #include "game/scenes/scene_builders.h"
@@ -145,7 +146,9 @@ void BuildMainScene(engine::Engine& engine) {
   BuildSoundObjects(engine);
   BuildAlertBanner(engine);
   BuildTouchEffect(engine);
-  engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  engine.CreateObject("AdsManager").AddComponent<AdsManager>().onTripleCensusPaid = [] {
+    if (CheckEnemyCount* census = CheckEnemyCount::instance.Get()) census->TurnAlertDotOff();
+  };
   GameObject& home = engine.CreateObject("MainMenu");
   MainMenuSc& menu = home.AddComponent<MainMenuSc>();
   engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);

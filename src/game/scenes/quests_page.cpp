@@ -17,7 +17,7 @@ using namespace daily_colours;
 constexpr float kSlotY[] = {420, -20, -460};
 
 std::string Numbered(const char* name, int quest) {
-  char n[8];
+  char n[12];  // room for any int: an optimised build with the sanitizers warns of truncation otherwise
   std::snprintf(n, sizeof n, "%02d", quest);
   return name + std::string(n);
 }
@@ -62,9 +62,11 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   w.collectRewardButton = collect.live.gameObject().GetHandle();
   w.greyCollectRewardButton = collect.grey.gameObject().GetHandle();
 
-  // Over the grey button, which stays behind it once the reward is collected.
+  // Over the grey button, which stays behind it once the reward is collected; the badge takes a
+  // press, so the grey button's "finish the quest" never answers a finished quest.
   engine::Image& done = engine::AddImageObject(panel, Numbered("dailyQuestRewardCollectedImage", quest), {250, -85},
                                                {340, 130}, kDone, layer + 3);
+  done.blocksPresses = true;
   engine::AddLabelObject(done.gameObject(), "CollectedText", "Collected", {0, 0}, 44, layer + 4, kDarkText, true);
   done.gameObject().SetActive(false);
   w.rewardCollectedImage = done.gameObject().GetHandle();

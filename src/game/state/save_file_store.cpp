@@ -1,7 +1,5 @@
 #include "game/state/save_file_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,13 +24,13 @@ SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, Sa
     : directory_(std::move(dataDirectory)), path_(directory_ + "/" + saveName + ".save"), log_(std::move(log)) {}
 
 SaveFileStore::ReadResult SaveFileStore::Read() const {
-  engine::RemoveStaleTempFiles(path_);
-  engine::RemoveStaleTempFiles(last_good_copy::PathFor(path_));
+  platform::RemoveStaleTempFiles(path_);
+  platform::RemoveStaleTempFiles(last_good_copy::PathFor(path_));
   ReadResult result;
   std::string bytes;
-  engine::ReadFailure failure;
+  platform::ReadFailure failure;
   std::string why;
-  if (engine::ReadWholeFile(path_, bytes, &failure)) {
+  if (platform::ReadWholeFile(path_, bytes, &failure)) {
     if (auto save = SaveDataFromXml(bytes, &why)) {
       result.status = ReadStatus::Loaded;
       result.data = std::move(*save);
@@ -53,7 +51,7 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
     return result;
   }
   int moveErr = 0;
-  result.setAsidePath = engine::MoveAsideNumbered(path_, ".unreadable", &moveErr);
+  result.setAsidePath = platform::MoveAsideNumbered(path_, ".unreadable", &moveErr);
   const std::string moved = result.setAsidePath.empty()
                                 ? " and could not be moved aside (" + ErrorText(moveErr) + ")"
                                 : "; moved it to " + result.setAsidePath;
@@ -71,15 +69,15 @@ std::string SaveFileStore::Fallback(ReadResult& result) const {
   }
   if (copy.missing) return "started from a new game";
   // Kept under a name of its own, so the next write's copy does not replace its bytes.
-  const std::string aside = engine::MoveAsideNumbered(last_good_copy::PathFor(path_), ".unreadable");
+  const std::string aside = platform::MoveAsideNumbered(last_good_copy::PathFor(path_), ".unreadable");
   return "started from a new game; its last good copy did not read either (" + copy.why + ")" +
          (aside.empty() ? "" : " and was moved to " + aside);
 }
 
 bool SaveFileStore::Write(const SaveData& save, std::string* error) const {
   std::string why;
-  if (!engine::MakeDirectories(directory_, &why) || !last_good_copy::Keep(path_, &why) ||
-      !engine::WriteFileAtomically(path_, SaveDataToXml(save), &why)) {
+  if (!platform::MakeDirectories(directory_, &why) || !last_good_copy::Keep(path_, &why) ||
+      !platform::WriteFileAtomically(path_, SaveDataToXml(save), &why)) {
     if (log_.error)
       log_.error("Could not save the game to " + path_ + " (" + why + "); the previous save file is unchanged.");
     if (error) *error = why;
@@ -90,12 +88,13 @@ bool SaveFileStore::Write(const SaveData& save, std::string* error) const {
 }
 
 bool SaveFileStore::Delete() const {
-  if (::unlink(path_.c_str()) != 0) {
-    if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
+  int err = 0;
+  if (!platform::RemoveFile(path_, &err)) {
+    if (err != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(err));
     return false;
   }
-  engine::RemoveFile(last_good_copy::PathFor(path_));
-  engine::SyncFolder(directory_);
+  platform::RemoveFile(last_good_copy::PathFor(path_));
+  platform::SyncFolder(directory_);
   if (log_.info) log_.info("Deleted");
   return true;
 }

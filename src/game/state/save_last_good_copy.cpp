@@ -11,19 +11,19 @@ std::string PathFor(const std::string& savePath) { return savePath + ".last-good
 
 bool Keep(const std::string& savePath, std::string* error) {
   std::string bytes;
-  if (!engine::ReadWholeFile(savePath, bytes) || !SaveDataFromXml(bytes)) return true;
+  if (!platform::ReadWholeFile(savePath, bytes) || !SaveDataFromXml(bytes)) return true;
   const std::string copy = PathFor(savePath);
   std::string kept;
   // Several writes of the same state keep the copy as it is.
-  if (engine::ReadWholeFile(copy, kept) && kept == bytes) return true;
-  return engine::WriteFileAtomically(copy, bytes, error);
+  if (platform::ReadWholeFile(copy, kept) && kept == bytes) return true;
+  return platform::WriteFileAtomically(copy, bytes, error);
 }
 
 Read Load(const std::string& savePath) {
   Read result;
   std::string bytes;
-  engine::ReadFailure failure;
-  if (!engine::ReadWholeFile(PathFor(savePath), bytes, &failure)) {
+  platform::ReadFailure failure;
+  if (!platform::ReadWholeFile(PathFor(savePath), bytes, &failure)) {
     result.missing = failure.err == ENOENT;
     result.why = failure.what;
     return result;

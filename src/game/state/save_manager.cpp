@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sequence.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 
 void SaveManager::Awake() {
   if (SaveManager* other = instance.Get(); other && other != this) {

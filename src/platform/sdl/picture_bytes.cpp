@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 #endif
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool EncodePicture(SDL_Surface* picture, bool png, std::string& out, std::string
   return result == 0;
 }
 
-}  // namespace engine
+}  // namespace platform

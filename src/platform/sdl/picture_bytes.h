@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace engine {
+namespace platform {
 
 // PNG (when the build has SDL2_image) or BMP bytes of `picture`; false with `error` set.
 bool EncodePicture(SDL_Surface* picture, bool png, std::string& out, std::string& error);
 
-}  // namespace engine
+}  // namespace platform

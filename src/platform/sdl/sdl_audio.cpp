@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
-namespace engine {
+namespace platform {
 
-std::unique_ptr<IAudioDevice> SdlMixerAudio::Open(const std::string& soundsDir) {
+std::unique_ptr<engine::IAudioDevice> SdlMixerAudio::Open(const std::string& soundsDir) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "No audio device (%s); the game runs silent.\n", SDL_GetError());
-    return std::make_unique<NullAudioDevice>();
+    return std::make_unique<engine::NullAudioDevice>();
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "No audio device (%s); the game runs silent.\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<NullAudioDevice>();
+    return std::make_unique<engine::NullAudioDevice>();
   }
   // Opening resets the mixer to 8 channels; layered pops need more.
   Mix_AllocateChannels(kChannels);
@@ -63,7 +63,7 @@ Mix_Chunk* SdlMixerAudio::Clip(const std::string& resourceName) {
   return chunk;
 }
 
-bool SdlMixerAudio::LoadClip(const std::string& resourceName, const ClipMix& mix) {
+bool SdlMixerAudio::LoadClip(const std::string& resourceName, const engine::ClipMix& mix) {
   Mix_Chunk* chunk = Clip(resourceName);
   if (!chunk) return false;
   Mix_VolumeChunk(chunk, MixVolume(mix.level));
@@ -123,4 +123,4 @@ void SdlMixerAudio::SetSourceVolume(int sourceId, float volume) {
     if (owner_[static_cast<std::size_t>(ch)] == sourceId && Mix_Playing(ch)) Mix_Volume(ch, MixVolume(volume));
 }
 
-}  // namespace engine
+}  // namespace platform

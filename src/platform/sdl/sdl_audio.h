@@ -17,9 +17,9 @@
 #include "engine/audio.h"
 #include "platform/sdl/soft_limiter.h"
 
-namespace engine {
+namespace platform {
 
-class SdlMixerAudio : public IAudioDevice {
+class SdlMixerAudio : public engine::IAudioDevice {
  public:
   static constexpr int kChannels = 32;
   // SDL_mixer sums the channels in 16 bits and clips there, before the limiter sees the mix,
@@ -28,10 +28,10 @@ class SdlMixerAudio : public IAudioDevice {
   static constexpr float kMasterLevel = 0.35f;
 
   // The mixer on the default output, or a silent device when there is none.
-  static std::unique_ptr<IAudioDevice> Open(const std::string& soundsDir);
+  static std::unique_ptr<engine::IAudioDevice> Open(const std::string& soundsDir);
   ~SdlMixerAudio() override;
 
-  bool LoadClip(const std::string& resourceName, const ClipMix& mix) override;
+  bool LoadClip(const std::string& resourceName, const engine::ClipMix& mix) override;
   void PlayOneShot(int sourceId, const std::string& resourceName, float volume) override;
   void PauseSource(int sourceId) override;
   void ResumeSource(int sourceId) override;
@@ -61,4 +61,4 @@ class SdlMixerAudio : public IAudioDevice {
   std::atomic<std::uint64_t> framesMixed_{0};
 };
 
-}  // namespace engine
+}  // namespace platform

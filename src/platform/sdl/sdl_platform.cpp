@@ -19,7 +19,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_vibration.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 // A long stall (a dragged window, a debugger) is not played as one huge step.
@@ -101,7 +101,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   }
   p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, std::move(fonts));
   p->input_ = std::make_unique<SdlInput>(SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
-  p->audio_ = options.soundsDir.empty() ? std::make_unique<NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
+  p->audio_ = options.soundsDir.empty() ? std::make_unique<engine::NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
   p->vibration_ = std::make_unique<SdlVibration>();
   return p;
 }
@@ -118,20 +118,20 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-void SdlPlatform::Attach(Engine& engine) {
+void SdlPlatform::Attach(engine::Engine& engine) {
   engine_ = &engine;
   engine.services.audio = audio_.get();
   engine.services.vibration = vibration_.get();
   engine.input.screenWidth = SdlRenderer::kLogicalWidth;
   engine.input.screenHeight = SdlRenderer::kLogicalHeight;
-  engine.onDraw = [this](Engine&) { Draw(); };
+  engine.onDraw = [this](engine::Engine&) { Draw(); };
 }
 
 void SdlPlatform::Detach() {
   if (!engine_) return;
   // The engine may run on (its objects' OnDestroy plays sounds): leave it silent devices.
-  engine_->services.audio = engine_->services.Own(std::make_unique<NullAudioDevice>());
-  struct Still : IVibration {
+  engine_->services.audio = engine_->services.Own(std::make_unique<engine::NullAudioDevice>());
+  struct Still : engine::IVibration {
     void Vibrate() override {}
   };
   engine_->services.vibration = engine_->services.Own(std::make_unique<Still>());
@@ -146,7 +146,7 @@ void SdlPlatform::ToggleFullscreen() {
 
 void SdlPlatform::RunFrame(double dt) {
   if (!engine_) return;
-  Engine& engine = *engine_;
+  engine::Engine& engine = *engine_;
   input_->BeginFrame(engine.input);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -155,8 +155,8 @@ void SdlPlatform::RunFrame(double dt) {
     input_->Handle(e, engine);
   }
   input_->EndFrame(engine);
-  if (engine.input.GetKeyDown(Key::F11)) ToggleFullscreen();
-  if (engine.input.GetKeyDown(Key::F12)) {
+  if (engine.input.GetKeyDown(engine::Key::F11)) ToggleFullscreen();
+  if (engine.input.GetKeyDown(engine::Key::F12)) {
     CaptureNextFrame();
     keyScreenshot_ = true;
   }
@@ -284,4 +284,4 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
   return loop_.frames;
 }
 
-}  // namespace engine
+}  // namespace platform

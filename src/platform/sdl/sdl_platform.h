@@ -13,9 +13,12 @@
 #include "platform/sdl/font_files.h"
 
 namespace engine {
-
 class Engine;
 class IAudioDevice;
+}  // namespace engine
+
+namespace platform {
+
 class SdlInput;
 class SdlRenderer;
 class SdlVibration;
@@ -39,7 +42,7 @@ class SdlPlatform {
 
   // Hands audio and vibration to the engine and draws its frames. Until the platform goes,
   // the engine must not outlive it without Detach.
-  void Attach(Engine& engine);
+  void Attach(engine::Engine& engine);
   void Detach();
 
   // One frame: events, the engine's frame of `dt` real seconds, then drawing.
@@ -62,7 +65,7 @@ class SdlPlatform {
 
   // When set, runs in place of the engine's frame after the events are read (a replay paces
   // its recorded frames here).
-  std::function<void(Engine&, double dt)> frameRunner;
+  std::function<void(engine::Engine&, double dt)> frameRunner;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -88,13 +91,13 @@ class SdlPlatform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<SdlInput> input_;
-  std::unique_ptr<IAudioDevice> audio_;
+  std::unique_ptr<engine::IAudioDevice> audio_;
   std::unique_ptr<SdlVibration> vibration_;
-  Engine* engine_ = nullptr;
+  engine::Engine* engine_ = nullptr;
   Loop loop_;
   bool captureNext_ = false;
   bool keyScreenshot_ = false;
   SDL_Surface* captured_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

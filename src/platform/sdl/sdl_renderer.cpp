@@ -9,7 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -17,30 +17,30 @@ constexpr std::size_t kMaxMeshTriangles = 8;
 
 // Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
 float Foreshortening(float degrees) {
-  const float c = std::cos(degrees * kDegToRad);
+  const float c = std::cos(degrees * engine::kDegToRad);
   return std::abs(c) < 1e-4f ? 0.0f : c;
 }
 
-Color Dim(Color c) {
+engine::Color Dim(engine::Color c) {
   return {static_cast<std::uint8_t>(c.r * 6 / 10), static_cast<std::uint8_t>(c.g * 6 / 10),
           static_cast<std::uint8_t>(c.b * 6 / 10), c.a};
 }
 
-Vec2 ScaleOf(const GameObject& o) {
-  const Vec3 s = o.LossyScale();
-  const Vec3 e = o.Euler();
+engine::Vec2 ScaleOf(const engine::GameObject& o) {
+  const engine::Vec3 s = o.LossyScale();
+  const engine::Vec3 e = o.Euler();
   return {s.x * Foreshortening(e.y), s.y * Foreshortening(e.x)};
 }
 
 // A round shape turned, or a shape mirrored into itself, looks the same drawn upright: SDL's
 // software renderer makes a scratch surface the size of the picture for each turned or mirrored
 // copy, which costs many times the copy itself for a large picture.
-Affine2 UprightWhereAlike(const Shape& shape, float fillAmount, const Affine2& m) {
+engine::Affine2 UprightWhereAlike(const engine::Shape& shape, float fillAmount, const engine::Affine2& m) {
   if (shape.highlight > 0 || fillAmount < 1) return m;
-  const ShapeKind k = shape.kind;
-  const bool round = k == ShapeKind::Circle || k == ShapeKind::Ring;
+  const engine::ShapeKind k = shape.kind;
+  const bool round = k == engine::ShapeKind::Circle || k == engine::ShapeKind::Ring;
   const bool mirrorsIntoItself =
-      round || k == ShapeKind::Box || k == ShapeKind::RoundedBox || k == ShapeKind::Capsule;
+      round || k == engine::ShapeKind::Box || k == engine::ShapeKind::RoundedBox || k == engine::ShapeKind::Capsule;
   if (mirrorsIntoItself && m.xy == 0 && m.yx == 0) return {std::abs(m.xx), 0, 0, -std::abs(m.yy), m.tx, m.ty};
   if (!round) return m;
   // A circle stays one only under the same scale along two square axes.
@@ -64,16 +64,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
   queuedOpaque_ = pictures_;
 }
 
-Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
+engine::Affine2 SdlRenderer::WorldToLogical(const engine::Engine& engine, engine::Vec2 position, float angleDeg, engine::Vec2 scale) {
   const float k = static_cast<float>(kLogicalHeight) / (2.0f * engine.camera.orthographicSize);
-  const float c = std::cos(angleDeg * kDegToRad), s = std::sin(angleDeg * kDegToRad);
+  const float c = std::cos(angleDeg * engine::kDegToRad), s = std::sin(angleDeg * engine::kDegToRad);
   // World y points up, logical y down.
   return {k * c * scale.x,  -k * s * scale.y, -k * s * scale.x, -k * c * scale.y,
           k * position.x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - k * position.y};
 }
 
-Affine2 SdlRenderer::CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale) {
-  const float c = std::cos(angleDeg * kDegToRad), s = std::sin(angleDeg * kDegToRad);
+engine::Affine2 SdlRenderer::CanvasToLogical(engine::Vec2 centre, float angleDeg, engine::Vec2 scale) {
+  const float c = std::cos(angleDeg * engine::kDegToRad), s = std::sin(angleDeg * engine::kDegToRad);
   return {c * scale.x, -s * scale.y, -s * scale.x, -c * scale.y, centre.x + kLogicalWidth * 0.5f,
           kLogicalHeight * 0.5f - centre.y};
 }
@@ -98,18 +98,18 @@ void SdlRenderer::Flush(bool opaque) {
   mesh_.Clear();
 }
 
-void SdlRenderer::Draw(const Engine& engine) {
+void SdlRenderer::Draw(const engine::Engine& engine) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   outputScale_ = sx > 0 ? sx : 1;
   CollectSprites(engine);
-  const std::vector<Widget*> widgets = UiSystem::WidgetsInDrawOrder(engine);
+  const std::vector<engine::Widget*> widgets = engine::UiSystem::WidgetsInDrawOrder(engine);
   if (atlas_) {
     // New pictures go into the atlas before the frame starts: a change of render target in
     // the middle makes a GL driver drawing in software finish all it has queued first.
     preparing_ = true;
     DrawSprites(engine);
-    for (const Widget* w : widgets) DrawWidget(engine, *w);
+    for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
     preparing_ = false;
     atlas_->FinishDrawing();
   }
@@ -117,16 +117,16 @@ void SdlRenderer::Draw(const Engine& engine) {
   SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
   SDL_RenderClear(renderer_);
   DrawSprites(engine);
-  for (const Widget* w : widgets) DrawWidget(engine, *w);
+  for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
   Flush(queuedOpaque_);
   text_.EndFrame();
   shapes_.EndFrame();
   if (atlas_) atlas_->EndFrame();
 }
 
-void SdlRenderer::QueueMesh(const Mesh& mesh) {
+void SdlRenderer::QueueMesh(const engine::Mesh& mesh) {
   const bool opaque = std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                  [](const MeshVertex& v) { return v.color.a == 255; });
+                                  [](const engine::MeshVertex& v) { return v.color.a == 255; });
   // Opaque runs go without blending (no read of the pixels beneath: the backdrop alone covers
   // the screen).
   if (opaque != queuedOpaque_) {
@@ -135,12 +135,12 @@ void SdlRenderer::QueueMesh(const Mesh& mesh) {
   }
   const int base = static_cast<int>(batch_.size());
   const SDL_FPoint white = atlas_->WhiteUv();
-  for (const MeshVertex& v : mesh.vertices)
+  for (const engine::MeshVertex& v : mesh.vertices)
     batch_.push_back({{v.position.x, v.position.y}, SdlSpriteAtlas::Premultiplied(v.color), white});
   for (int i : mesh.indices) batchIndices_.push_back(base + i);
 }
 
-void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical) {
+void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical) {
   if (queuedOpaque_) {
     Flush(true);
     queuedOpaque_ = false;
@@ -151,22 +151,22 @@ void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, cons
   const int base = static_cast<int>(batch_.size());
   const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
   for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
-    const Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
+    const engine::Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
     batch_.push_back({{at.x, at.y}, colour, {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side}});
   }
   for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
 }
 
-void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
+void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount) {
   if (pictures_) {
     DrawShapeAsPicture(shape, size, tint, UprightWhereAlike(shape, fillAmount, toLogical), fillAmount);
     return;
   }
   if (atlas_) {
-    const Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
+    const engine::Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
                          ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
                                                       std::hypot(toLogical.xy, toLogical.yy) * outputScale_})
-                         : Vec2{};
+                         : engine::Vec2{};
     if (tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu)) {
       std::optional<SdlSpriteAtlas::Region> r = atlas_->Find(shape, size, ppu);
       if (preparing_) {
@@ -193,7 +193,7 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
 }
 
-void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical,
+void SdlRenderer::DrawShapeAsPicture(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical,
                                      float fillAmount) {
   // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
   // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
@@ -206,7 +206,7 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
     const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
     if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
         first->color.a == 255 &&
-        std::all_of(first, mesh_.vertices.end(), [c = first->color](const MeshVertex& v) { return v.color == c; }))
+        std::all_of(first, mesh_.vertices.end(), [c = first->color](const engine::MeshVertex& v) { return v.color == c; }))
       return;
     mesh_.vertices.resize(firstVertex);
     mesh_.indices.resize(firstIndex);
@@ -216,10 +216,10 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
   // stay far below that.
   const auto quantize = [](float v) { return std::round(v * 4096.0f) / 4096.0f; };
-  const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
+  const engine::Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
                  quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
-  const Color solid{tint.r, tint.g, tint.b, 255};
+  const engine::Color solid{tint.r, tint.g, tint.b, 255};
   const SdlShapeCache::Picture* p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p) {
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
@@ -236,7 +236,7 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
     // Upright: a plain copy, one texture pixel to one output pixel, placed on whole output
     // pixels. The renderer rounds down; a quarter pixel more keeps every place and size.
-    const Vec2 at = corner(0, 0);
+    const engine::Vec2 at = corner(0, 0);
     const float x = (std::round(at.x * outputScale_) + 0.25f) / outputScale_;
     const float y = (std::round(at.y * outputScale_) + 0.25f) / outputScale_;
     const auto copy = [&](const SDL_Rect& r) {
@@ -252,23 +252,23 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   // Turned or mirrored: a rotated copy. (SDL's software renderer can crash on a textured
   // triangle that is mirrored and reaches past the screen's edges.) Texel u runs along the
   // shape's x, texel v against its y.
-  const Vec2 ax{toLogical.xx, toLogical.yx}, ay{toLogical.xy, toLogical.yy};
+  const engine::Vec2 ax{toLogical.xx, toLogical.yx}, ay{toLogical.xy, toLogical.yy};
   const float angle = std::atan2(ax.y, ax.x);
-  const Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
+  const engine::Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
   const bool flip = -(ay.x * vAfterTurn.x + ay.y * vAfterTurn.y) < 0;
   const float dw = w * ax.Length() / p->pixelsPerUnit.x, dh = h * ay.Length() / p->pixelsPerUnit.y;
-  const Vec2 centre = corner(w * 0.5f, h * 0.5f);
+  const engine::Vec2 centre = corner(w * 0.5f, h * 0.5f);
   const SDL_FRect dst{centre.x - dw * 0.5f, centre.y - dh * 0.5f, dw, dh};
-  SDL_RenderCopyExF(renderer_, p->texture, nullptr, &dst, angle / kDegToRad, nullptr,
+  SDL_RenderCopyExF(renderer_, p->texture, nullptr, &dst, angle / engine::kDegToRad, nullptr,
                     flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::CollectSprites(const Engine& engine) {
+void SdlRenderer::CollectSprites(const engine::Engine& engine) {
   items_.clear();
-  for (GameObject* o : engine.Objects()) {
+  for (engine::GameObject* o : engine.Objects()) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
-      if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) items_.push_back({s, o->serial()});
+      if (auto* s = dynamic_cast<const engine::Sprite*>(c.get()); s && s->enabled) items_.push_back({s, o->serial()});
   }
   std::stable_sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
     return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
@@ -276,10 +276,10 @@ void SdlRenderer::CollectSprites(const Engine& engine) {
   });
 }
 
-void SdlRenderer::DrawSprites(const Engine& engine) {
+void SdlRenderer::DrawSprites(const engine::Engine& engine) {
   for (const SpriteItem& it : items_) {
-    const GameObject& o = it.sprite->gameObject();
-    Vec2 scale = ScaleOf(o);
+    const engine::GameObject& o = it.sprite->gameObject();
+    engine::Vec2 scale = ScaleOf(o);
     if (it.sprite->flipX) scale.x = -scale.x;
     DrawShape(it.sprite->shape, it.sprite->size, it.sprite->color,
               WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
@@ -287,55 +287,55 @@ void SdlRenderer::DrawSprites(const Engine& engine) {
   Flush(queuedOpaque_);
 }
 
-void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
-  const GameObject& o = w.gameObject();
-  const Vec2 centre = w.CanvasCenter();
-  const Vec2 scale = ScaleOf(o);
-  const Affine2 toLogical = CanvasToLogical(centre, o.Euler().z, scale);
-  if (auto* image = dynamic_cast<const Image*>(&w)) {
+void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget& w) {
+  const engine::GameObject& o = w.gameObject();
+  const engine::Vec2 centre = w.CanvasCenter();
+  const engine::Vec2 scale = ScaleOf(o);
+  const engine::Affine2 toLogical = CanvasToLogical(centre, o.Euler().z, scale);
+  if (auto* image = dynamic_cast<const engine::Image*>(&w)) {
     DrawShape(image->shape, w.size, image->color, toLogical, image->fillAmount);
-  } else if (auto* button = dynamic_cast<const Button*>(&w)) {
-    const Color c = !button->interactable ? Dim(button->normalColor)
+  } else if (auto* button = dynamic_cast<const engine::Button*>(&w)) {
+    const engine::Color c = !button->interactable ? Dim(button->normalColor)
                     : button->pressed     ? button->pressedColor
                                           : button->normalColor;
     if (engine.ui().padNavigation && engine.ui().Selected() == button) {
       // The pad's highlight: a gold rim.
-      Shape rimmed = button->shape;
+      engine::Shape rimmed = button->shape;
       rimmed.outlineWidth = 0.08f;
       rimmed.outline = {255, 214, 92, 255};
       DrawShape(rimmed, w.size, c, toLogical);
     } else {
       DrawShape(button->shape, w.size, c, toLogical);
     }
-  } else if (auto* slider = dynamic_cast<const Slider*>(&w)) {
+  } else if (auto* slider = dynamic_cast<const engine::Slider*>(&w)) {
     const float share = slider->maxValue > 0 ? std::clamp(slider->value / slider->maxValue, 0.0f, 1.0f) : 0.0f;
-    DrawShape(Shape::Of(ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
+    DrawShape(engine::Shape::Of(engine::ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
     // The fill image is drawn by itself; it only needs to know how far to fill.
     if (slider->fill) {
       slider->fill->fillAmount = share;
     } else {
-      DrawShape(Shape::Of(ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
+      DrawShape(engine::Shape::Of(engine::ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
     }
-  } else if (auto* label = dynamic_cast<const Label*>(&w)) {
+  } else if (auto* label = dynamic_cast<const engine::Label*>(&w)) {
     DrawText(label->text, centre, w.size, scale, label->fontSize, label->bold, static_cast<int>(label->align),
              label->color);
-  } else if (auto* field = dynamic_cast<const InputField*>(&w)) {
-    Shape box = Shape::Of(ShapeKind::RoundedBox);
+  } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {
+    engine::Shape box = engine::Shape::Of(engine::ShapeKind::RoundedBox);
     box.outlineWidth = 0.04f;
-    box.outline = field->focused ? Color{92, 200, 255, 255} : Color{150, 160, 190, 255};
+    box.outline = field->focused ? engine::Color{92, 200, 255, 255} : engine::Color{150, 160, 190, 255};
     DrawShape(box, w.size, {245, 247, 252, 255}, toLogical);
     const bool empty = field->text.empty();
     // A blinking caret while typing.
     const bool caret = field->focused && std::fmod(engine.time.unscaledTime, 1.0) < 0.5;
     const std::string shown = (empty ? field->placeholder : field->text) + (caret && !empty ? "|" : "");
-    const Vec2 inner{w.size.x - 40, w.size.y};
+    const engine::Vec2 inner{w.size.x - 40, w.size.y};
     DrawText(empty && caret ? "|" : shown, centre, inner, scale, field->fontSize, false, 0,
-             empty && !caret ? Color{140, 145, 160, 255} : Color{20, 24, 40, 255});
+             empty && !caret ? engine::Color{140, 145, 160, 255} : engine::Color{20, 24, 40, 255});
   }
 }
 
-void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize,
-                           bool bold, int align, Color color) {
+void SdlRenderer::DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize,
+                           bool bold, int align, engine::Color color) {
   if (preparing_ || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
@@ -348,12 +348,12 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;
   float x = centre.x - w * 0.5f;
-  if (align == static_cast<int>(TextAlign::Left)) x = left;
-  if (align == static_cast<int>(TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
+  if (align == static_cast<int>(engine::TextAlign::Left)) x = left;
+  if (align == static_cast<int>(engine::TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
   SDL_SetTextureColorMod(r.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(r.texture, color.a);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -12,13 +12,13 @@
 
 #include "engine/shape_mesh.h"
 
-namespace engine {
+namespace platform {
 
 // Sends a mesh's triangles with the renderer's current draw blend mode.
-void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch);
+void DrawMesh(SDL_Renderer* renderer, const engine::Mesh& mesh, std::vector<SDL_Vertex>& scratch);
 
 // Appends the bytes of everything that makes `shape` at `size` look as it does, for cache keys.
-void AppendShapeKey(std::string& key, const Shape& shape, Vec2 size);
+void AppendShapeKey(std::string& key, const engine::Shape& shape, engine::Vec2 size);
 
 class SdlShapeCache {
  public:
@@ -30,8 +30,8 @@ class SdlShapeCache {
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // output pixels
-    Vec2 origin;                // where the shape's centre lies in the texture, in pixels
-    Vec2 pixelsPerUnit;         // texture pixels per shape unit along the shape's x and y
+    engine::Vec2 origin;                // where the shape's centre lies in the texture, in pixels
+    engine::Vec2 pixelsPerUnit;         // texture pixels per shape unit along the shape's x and y
     bool opaque = false;        // every pixel opaque: copied without blending at full alpha
     // For a large picture with wide clear parts (a thin ring), the texel rectangles holding
     // all that is not clear, each row of tiles in runs; empty: copy the whole picture.
@@ -43,14 +43,14 @@ class SdlShapeCache {
   // pixels per unit). Null texture when it cannot be made (too large, out of texture memory):
   // draw the mesh instead. Must not be called with geometry queued for the current target.
   // The picture stays valid until the next EndFrame.
-  const Picture* Get(const Shape& shape, Vec2 size, Color tint, float fillAmount, Vec2 pixelsPerUnit, float segmentScale);
+  const Picture* Get(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 pixelsPerUnit, float segmentScale);
   // Drops the pictures not asked for during the last few frames.
   void EndFrame();
 
   std::size_t Size() const { return cache_.size(); }
 
  private:
-  Picture Make(const Shape& shape, Vec2 size, Color tint, float fillAmount, Vec2 pixelsPerUnit, float segmentScale);
+  Picture Make(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 pixelsPerUnit, float segmentScale);
   // Fills `p.pieces` from the picture's pixels, read from the current render target.
   void FindPieces(Picture& p);
 
@@ -62,10 +62,10 @@ class SdlShapeCache {
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the screen's, when it has no alpha
   std::unordered_map<std::string, Entry> cache_;
   std::string key_;
-  Mesh mesh_;
+  engine::Mesh mesh_;
   std::vector<Uint32> readBack_;
   std::uint64_t frame_ = 0;
   std::uint64_t pixels_ = 0;  // held by all pictures
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -12,7 +12,7 @@
 
 #include "platform/sdl/font_files.h"
 
-namespace engine {
+namespace platform {
 
 class SdlText {
  public:
@@ -48,4 +48,4 @@ class SdlText {
   std::uint64_t frame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_vibration.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 constexpr Uint32 kPulseMs = 120;
@@ -48,4 +48,4 @@ void SdlVibration::Vibrate() {
   }
 }
 
-}  // namespace engine
+}  // namespace platform

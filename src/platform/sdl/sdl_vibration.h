@@ -5,9 +5,9 @@
 
 #include "engine/services.h"
 
-namespace engine {
+namespace platform {
 
-class SdlVibration : public IVibration {
+class SdlVibration : public engine::IVibration {
  public:
   SdlVibration();
   ~SdlVibration() override;
@@ -27,4 +27,4 @@ class SdlVibration : public IVibration {
   SDL_GameController* controller_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace platform {
 
 SoftLimiter::SoftLimiter(int sampleRate, float releaseSeconds)
     : release_(std::exp(-1.0f / (releaseSeconds * static_cast<float>(sampleRate)))) {}
@@ -26,4 +26,4 @@ void SoftLimiter::Process(std::int16_t* samples, std::size_t frames, int channel
   }
 }
 
-}  // namespace engine
+}  // namespace platform

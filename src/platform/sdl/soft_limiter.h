@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace platform {
 
 // A peak limiter with a soft knee, its gain shared by all channels of a frame so the stereo
 // image stays put. Below the threshold samples pass unchanged; above it the gain eases down so
@@ -24,4 +24,4 @@ class SoftLimiter {
   float envelope_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -123,7 +123,7 @@ TEST_F(SaveFileStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
       {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
       {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
       {"a regular file over 16 MB",
-       [](const std::string& p) { WriteFile(p, std::string(engine::kMaxReadBytes + 1, ' ')); }, true},
+       [](const std::string& p) { WriteFile(p, std::string(platform::kMaxReadBytes + 1, ' ')); }, true},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(dir);
@@ -137,7 +137,7 @@ TEST_F(SaveFileStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
     ASSERT_EQ(errorLines.size(), 1u) << c.what;
     EXPECT_EQ(errorLines[0].find('\n'), std::string::npos) << c.what;
     if (!c.setAside) continue;
-    EXPECT_EQ(std::filesystem::file_size(r.setAsidePath), engine::kMaxReadBytes + 1) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(r.setAsidePath), platform::kMaxReadBytes + 1) << c.what;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/engine.h"
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_data_xml.h"

@@ -22,8 +22,8 @@ class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    device = engine::SdlMixerAudio::Open(kSounds);
-    mixer = dynamic_cast<engine::SdlMixerAudio*>(device.get());
+    device = platform::SdlMixerAudio::Open(kSounds);
+    mixer = dynamic_cast<platform::SdlMixerAudio*>(device.get());
     ASSERT_NE(mixer, nullptr) << "the dummy audio driver gives a real mixer";
   }
   void TearDown() override {
@@ -32,7 +32,7 @@ class SdlAudioTest : public ::testing::Test {
   }
   sdltest::NoDesktopSession noDesktop;
   std::unique_ptr<engine::IAudioDevice> device;
-  engine::SdlMixerAudio* mixer = nullptr;
+  platform::SdlMixerAudio* mixer = nullptr;
 };
 
 constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
@@ -42,7 +42,7 @@ constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "
 TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
   for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name, {})) << name;
   EXPECT_FALSE(mixer->LoadClip("pop", {}));  // names are matched exactly
-  EXPECT_EQ(Mix_AllocateChannels(-1), engine::SdlMixerAudio::kChannels);
+  EXPECT_EQ(Mix_AllocateChannels(-1), platform::SdlMixerAudio::kChannels);
 }
 
 // The game's per-clip levels only mean what they say while every file has the same peak.

@@ -108,7 +108,7 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
     const SDL_Surface* shot = platform->Screenshot();
     engine::Mesh mesh;
     engine::AppendShape(mesh, sprite.shape, sprite.size, {},
-                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
+                        platform::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
     const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), shot, mesh, c.alpha);
     EXPECT_GT(drawn, 20000);
     // Only edge pixels may land differently: the picture sits on whole screen pixels.
@@ -134,7 +134,7 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) 
       Draw();
       engine::Mesh mesh;
       engine::AppendShape(mesh, sprite.shape, sprite.size, {},
-                          engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle,
+                          platform::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle,
                                                               {sprite.flipX ? -1.0f : 1.0f, 1}));
       const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), mesh, 255);
       EXPECT_GT(drawn, 20000);
@@ -167,8 +167,8 @@ TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
     EXPECT_EQ(missing, 0);
   }
   // The pieces leave out most of the ring's box.
-  engine::SdlShapeCache cache(platform->renderer());
-  const engine::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
+  platform::SdlShapeCache cache(platform->renderer());
+  const platform::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
   ASSERT_NE(p, nullptr);
   ASSERT_FALSE(p->pieces.empty());
   long long area = 0;
@@ -201,7 +201,7 @@ TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
 // A picture is made once and handed out again while it is asked for; one not asked for during
 // the keep time is let go. Asking at a new scale makes a new one.
 TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
-  engine::SdlShapeCache cache(platform->renderer());
+  platform::SdlShapeCache cache(platform->renderer());
   Shape glowing = Shape::Of(ShapeKind::Circle);
   glowing.glow = 0.2f;
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };

@@ -7,7 +7,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss01/game_boss01_script.h"
 #include "game/bosses/numbered_component.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 
 void ShurikenMove::Start() {
   if (engine::GameObject* m = engine().Find(row.marker)) marker = m->GetHandle();
@@ -28,7 +28,7 @@ void ShurikenMove::MoveTowards(engine::Vec2 target) {
 }
 
 void ShurikenMove::Update() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   const engine::GameObject* home = marker.Get();
   if (!followGameBossAtStart && home) MoveTowards(home->Position().XY());
   engine::GameObject* ship = engine().Find(names::kPlayer);

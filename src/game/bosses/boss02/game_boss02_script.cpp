@@ -7,7 +7,7 @@
 #include "game/bosses/boss02/poison_cloud_sc.h"
 #include "game/bosses/boss02/shoot_towards_player.h"
 #include "game/bosses/boss_effects.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 bool GameBoss02Script::CloudDue(const SalvoCloud& c, float currentHealth, float maxHealth) {
@@ -22,7 +22,7 @@ engine::Sequence GameBoss02Script::StartPoisonCloudAttack() {
   while (true) {
     co_await engine::Wait(kSalvoSeconds);
     // Behind the lose screen nobody shoots clouds down: more would only pile up without end.
-    if (!gameBossDestroyed && !PlDestroy::destroyPlayer) PoisonCloudSalvo();
+    if (!gameBossDestroyed && !LevelRun.destroyPlayer) PoisonCloudSalvo();
   }
 }
 

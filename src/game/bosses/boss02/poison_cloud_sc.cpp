@@ -8,8 +8,8 @@
 #include "game/bosses/boss02/game_boss02_script.h"
 #include "game/bosses/boss02/poison_health_bar.h"
 #include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -24,7 +24,7 @@ void PoisonCloudSc::Update() {
   // The rest of this frame's step still runs.
   if (GameBoss02Script::Defeated()) engine().Destroy(gameObject());
   // Without a ship (the boss fights on behind the lose screen) the cloud hangs where it is.
-  if (!PauseButton::pauseUnPauseGame) {
+  if (!LevelRun.pauseUnPauseGame) {
     if (const engine::GameObject* ship = player.Get()) {
       const engine::Vec2 to = engine::MoveTowards(gameObject().Position().XY(), ship->Position().XY(), kDriftStep);
       gameObject().SetPosition({to.x, to.y, 0});

@@ -10,8 +10,8 @@
 #include "game/bosses/boss03/neon_circle_move.h"
 #include "game/bosses/boss_effects.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 void GameBoss03Script::FindOwnPositionsAndSpawns() {
@@ -34,7 +34,7 @@ engine::Sequence GameBoss03Script::StartBombAttackTimer() {
 }
 
 void GameBoss03Script::EveryFrame() {
-  if (!PauseButton::pauseUnPauseGame && !gameBossDestroyed) {
+  if (!LevelRun.pauseUnPauseGame && !gameBossDestroyed) {
     // Healed back to half or more: the boss patrols again until it drops below half.
     if (startNeonAttack && currentHealth >= 0.5f * maxHealth) startMovement = true;
     if (startHealing && currentHealth < 0.5f * maxHealth && !callHealJust1Time) {

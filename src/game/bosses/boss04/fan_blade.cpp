@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss_instance.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 void SpecialAttMove::Start() {
@@ -15,7 +15,7 @@ void SpecialAttMove::Start() {
 }
 
 void SpecialAttMove::Update() {
-  if (PauseButton::pauseUnPauseGame) {
+  if (LevelRun.pauseUnPauseGame) {
     if (body) body->SetVelocity({0, 0});
     return;
   }

@@ -9,7 +9,7 @@
 #include "game/bosses/boss04/fan_blade.h"
 #include "game/bosses/boss_effects.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 void GameBoss04Script::FindOwnPositionsAndSpawns() {
@@ -41,7 +41,7 @@ engine::Sequence GameBoss04Script::StartSpecialAttack() {
 
 void GameBoss04Script::EveryFrame() {
   // The shield step belongs to the patrol's frame, which a pause skips.
-  if (!PauseButton::pauseUnPauseGame && !startShieldOnce &&
+  if (!LevelRun.pauseUnPauseGame && !startShieldOnce &&
       static_cast<double>(maxHealth) / kShieldBelow > static_cast<double>(currentHealth)) {
     startShieldOnce = true;
     shieldSequence_ = StartSequence(DeployShield());

@@ -7,7 +7,7 @@
 #include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss_frame.h"
 #include "game/bosses/boss_instance.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 
 void NeonAttack04Move::Start() {
   auto find = [this](std::string_view name) {
@@ -55,7 +55,7 @@ void NeonAttack04Move::Dart(engine::Vec2 ship) {
 }
 
 void NeonAttack04Move::Update() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   if (!attackPlayer) RunLeg();
   if (DefeatedOrGone(GameBoss04Script::instance)) engine().Destroy(gameObject());
   // Without the ship or the boss there is nothing to dart at.

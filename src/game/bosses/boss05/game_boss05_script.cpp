@@ -8,7 +8,6 @@
 #include "game/bosses/boss05/neon_attack05_sc.h"
 #include "game/bosses/boss05/spike05_sc.h"
 #include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -67,9 +66,7 @@ void GameBoss05Script::DeploySpike(engine::GameObject& alert) {
   engine().Spawn(spike, {p.x + xAxisPosDeploy, p.y + yAxisPosDeploy, 0});
 }
 
-void GameBoss05Script::EveryFrame() {
-  // Both steps belong to the patrol's frame, which a pause skips.
-  if (PauseButton::pauseUnPauseGame) return;
+void GameBoss05Script::AfterLegs() {
   if (currentHealth < maxHealth / kFlashesBelow && !neonAttackOnOff) NeonFlashAttack();
   if (currentHealth < 0.5f * maxHealth) LightningAttack();
 }
