@@ -203,6 +203,10 @@ int RunReplay(const Options& options, const GameFiles& files) {
   game.level = 0;
   game.autoplay = false;
   SetUpGame(engine, game);
+  // Nor is a scratch save that could not be written: the player's own files are all that is told.
+  engine.services.onWriteFailed = [shown = engine.services.onWriteFailed](std::string_view what, std::string_view why) {
+    if (what != "save") shown(what, why);
+  };
   engine::ReplayPlayer player(engine, replay);
   player.Begin();
   if (!game::BeginReplayedBattle(engine, replay, why)) {
