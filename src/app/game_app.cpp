@@ -165,7 +165,8 @@ int RunReplay(const Options& options, const GameFiles& files) {
     std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
     return 1;
   }
-  // Screenshots belong in the player's folder, not in the scratch one.
+  // The player's folder: --events and --screenshot are checked against its files, leftovers are
+  // cleared from it, and screenshots go there rather than into the scratch folder.
   const std::string data = PrepareDataFolder(options, why);
   if (data.empty()) {
     std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", why.c_str());

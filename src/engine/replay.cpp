@@ -297,11 +297,6 @@ ReplaySummary SummaryOf(const Replay& rp) {
           static_cast<std::uint32_t>(rp.frames.size()), rp.Seconds(), rp.cut};
 }
 
-bool operator==(const ReplaySummary& a, const ReplaySummary& b) {
-  return a.gameVersion == b.gameVersion && a.title == b.title && a.result == b.result && a.score == b.score &&
-         a.recordedAt == b.recordedAt && a.frames == b.frames && a.seconds == b.seconds && a.cut == b.cut;
-}
-
 std::string SummaryBytes(const ReplaySummary& s) {
   Writer w;
   w.Str(s.gameVersion);
@@ -454,7 +449,7 @@ bool DecodeReplay(std::string_view bytes, Replay& out, std::string& why) {
   if (!Parse(raw, parsed, why)) return false;
   if (h.hasSummary) {
     parsed.cut = h.summary.cut;
-    if (!(SummaryOf(parsed) == h.summary)) {
+    if (SummaryOf(parsed) != h.summary) {
       why = "its header does not match its contents";
       return false;
     }

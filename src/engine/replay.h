@@ -80,6 +80,7 @@ struct ReplaySummary {
   std::uint32_t frames = 0;
   double seconds = 0;
   bool cut = false;
+  bool operator==(const ReplaySummary&) const = default;
 };
 // A file's first bytes up to this many always hold its whole header.
 inline constexpr std::size_t kReplayHeaderBytes = 4096;

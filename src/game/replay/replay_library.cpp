@@ -94,14 +94,12 @@ std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory) {
     std::string start;
     platform::ReadFailure failure;
     engine::ReplaySummary summary;
-    if (!platform::ReadFileStart(e.path, engine::kReplayHeaderBytes, start, &failure))
+    if (!platform::ReadFileStart(e.path, engine::kReplayHeaderBytes, start, &failure)) {
       e.why = "it cannot be read (" + failure.what + ")";
-    else if (!engine::DecodeReplaySummary(start, summary, e.why, &e.olderFormat))
-      ;
-    else if (summary.gameVersion != build_settings::kGameVersion)
-      e.why = "it was recorded by game version " + summary.gameVersion;
-    else
-      e.readable = true;
+    } else if (engine::DecodeReplaySummary(start, summary, e.why, &e.olderFormat)) {
+      e.readable = summary.gameVersion == build_settings::kGameVersion;
+      if (!e.readable) e.why = "it was recorded by game version " + summary.gameVersion;
+    }
     engine::Replay& r = e.replay;
     r.gameVersion = std::move(summary.gameVersion);
     r.title = std::move(summary.title);
