@@ -125,17 +125,27 @@ bool OpenWindow(const Options& options, const GameFiles& files, Window& window) 
 #endif
 }
 
-// The files --events and --screenshot write must not be, by any name, one the game keeps in its
-// data folder; every run mode asks here before it writes anything. False, with the message
-// printed, when one is.
-bool OutputFilesAllowed(const Options& options, const std::string& dataDirectory) {
+// The player's data folder, ready for a run of any mode: created when missing, --events and
+// --screenshot held off every file the game keeps there (by any name), and what cut-off runs
+// left removed. Empty, with the message printed and `status` set, when the run cannot go on;
+// nothing is written then.
+std::string ReadyDataFolder(const Options& options, int& status) {
+  std::string error;
+  const std::string dataDirectory = PrepareDataFolder(options, error);
+  if (dataDirectory.empty()) {
+    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
+    status = 1;
+    return {};
+  }
   for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
     if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
     std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
                  file->c_str(), dataDirectory.c_str(), Usage().c_str());
-    return false;
+    status = 2;
+    return {};
   }
-  return true;
+  RemoveLeftoverFiles(dataDirectory);
+  return dataDirectory;
 }
 
 // A replay chosen on the Replays page plays in a window of its own, in a process of its own, so
@@ -165,15 +175,10 @@ int RunReplay(const Options& options, const GameFiles& files) {
     std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
     return 1;
   }
-  // The player's folder: --events and --screenshot are checked against its files, leftovers are
-  // cleared from it, and screenshots go there rather than into the scratch folder.
-  const std::string data = PrepareDataFolder(options, why);
-  if (data.empty()) {
-    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", why.c_str());
-    return 1;
-  }
-  if (!OutputFilesAllowed(options, data)) return 2;
-  RemoveLeftoverFiles(data);
+  // The player's folder: screenshots go there rather than into the scratch folder.
+  int status = 0;
+  const std::string data = ReadyDataFolder(options, status);
+  if (data.empty()) return status;
   engine::Engine engine(replay.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   Window window;
@@ -252,13 +257,9 @@ int RunGame(const Options& options) {
   engine::Engine engine(options.seed);
   Window window;
   if (!OpenWindow(options, *files, window)) return 1;
-  const std::string dataDirectory = PrepareDataFolder(options, error);
-  if (dataDirectory.empty()) {
-    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
-    return 1;
-  }
-  if (!OutputFilesAllowed(options, dataDirectory)) return 2;
-  RemoveLeftoverFiles(dataDirectory);
+  int status = 0;
+  const std::string dataDirectory = ReadyDataFolder(options, status);
+  if (dataDirectory.empty()) return status;
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL
