@@ -291,9 +291,9 @@ int RunGame(const Options& options) {
     window->Run(options.frames, options.screenshot);
     recorder.Finish();
     stats.Report();
-    const int status = EndRun(0);
+    const int ended = EndRun(0);
     window->Detach();
-    return status;
+    return ended;
   }
 #endif
   const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
