@@ -20,6 +20,7 @@ constexpr std::size_t kMaxSummaryBytes = kReplayHeaderBytes - kPrefixSize - kSum
 // Above kMaxReplayFrames frames with ten fingers each (124 bytes a frame) and the services'
 // answers, far below what would hurt.
 constexpr std::uint64_t kMaxRawBytes = 64ull << 20;
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 constexpr std::size_t kMaxTouches = 10;
 constexpr std::size_t kMaxString = 1 << 20;
 constexpr double kMaxFrameSeconds = 1.0;
@@ -430,9 +431,14 @@ bool DecodeReplaySummary(std::string_view fileStart, ReplaySummary& out, std::st
 bool DecodeReplay(std::string_view bytes, Replay& out, std::string& why) {
   Header h;
   if (!ReadHeader(bytes, h, why)) return false;
+  const std::string_view packed = bytes.substr(h.contentsAt);
+  // Deflate shrinks by 1032:1 at most: a file too short for what it claims is not decompressed.
+  if (h.rawSize / kMaxDeflateRatio > packed.size()) {
+    why = "it is truncated or damaged";
+    return false;
+  }
   std::string raw(static_cast<std::size_t>(h.rawSize), '\0');
   uLongf got = static_cast<uLongf>(h.rawSize);
-  const std::string_view packed = bytes.substr(h.contentsAt);
   uLong used = static_cast<uLong>(packed.size());
   const int z = uncompress2(reinterpret_cast<Bytef*>(raw.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
                             &used);

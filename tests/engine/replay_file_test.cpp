@@ -216,6 +216,8 @@ TEST(ReplayFile, AnImpossibleOrFalseHeaderIsRefused) {
   std::string huge = good;
   PutU32(huge, ContentsAt(good), 528u << 20);  // the contents' size: as 22 million frames need
   std::string hugeFormer = good.substr(0, 8) + std::string("\x01\0\0\0", 4) + huge.substr(ContentsAt(good));
+  std::string overclaimed = good;
+  PutU32(overclaimed, ContentsAt(good), 60u << 20);  // within the limit, but no deflate packs it this small
   r.title = "Slot 4";
   const std::string other = engine::EncodeReplay(r);
   const struct {
@@ -226,6 +228,7 @@ TEST(ReplayFile, AnImpossibleOrFalseHeaderIsRefused) {
       {"more than two hours of frames", WithSummaryU32(good, framesAt, engine::kMaxReplayFrames + 1), "frame count"},
       {"528 MB of contents", huge, "impossible size"},
       {"528 MB of contents, former format", hugeFormer, "impossible size"},
+      {"60 MB from a few hundred bytes", overclaimed, "truncated or damaged"},
       {"the header of another battle", good.substr(0, ContentsAt(good)) + other.substr(ContentsAt(other)),
        "does not match"},
   };
