@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
+#include "game/frontend/theme_music.h"
 #include "game/level/health_bar.h"
 #include "game/level/pause_button.h"
 #include "game/player/pl_destroy.h"
@@ -68,6 +69,7 @@ void BossFrame::Start() {
   sprite = engine::GameObject::HandleOf(own);
   FindPositionsForMovementAndAttackInTheScene();
   game::Events().Write(engine(), "boss_spawned", {{"index", bossIndex_}, {"health", maxHealth}});
+  ThemeMusic::Play(ThemeMusic::kBossTheme);
   // The Game info page shows a boss met in play; a practice run changes nothing of the game.
   if (!game::PracticeRun() && bossIndex_ >= 0 && bossIndex_ < static_cast<int>(gameBossSeenInPlay.size()))
     gameBossSeenInPlay[static_cast<std::size_t>(bossIndex_)] = true;
@@ -242,6 +244,7 @@ engine::Sequence BossFrame::DestroyBossAfter() {
   if (PlayerStats.phoneSoundOnOff) SoundManager::PlaySound("Pop");
   co_await engine::Wait(kRemovalSeconds - kFinalExplosionSeconds);
   game::Events().Write(engine(), "boss_removed", {{"index", bossIndex_}});
+  ThemeMusic::Play(ThemeMusic::kBattleTheme);
   engine().Destroy(gameObject());
 }
 

@@ -9,6 +9,7 @@
 #include "game/frontend/build_settings.h"
 #include "game/frontend/leaderboard_report.h"
 #include "game/frontend/sound_manager.h"
+#include "game/frontend/theme_music.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
@@ -196,6 +197,7 @@ void LevelX::Win() {
     SoundManager::PlaySound("VictorySound");
   }
   SaveManager::saveAfterAction = true;
+  ThemeMusic::Play({});  // the victory tune plays alone
   game::Events().Write(engine(), "level_won", {{"slot", LevelFinishTrueFalse.levelNumber}, {"first_win", firstWin_}});
 }
 

@@ -7,6 +7,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/dev_options.h"
 #include "game/frontend/sound_manager.h"
+#include "game/frontend/theme_music.h"
 #include "game/player/player_shoot.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -118,6 +119,7 @@ void PlDestroy::DestroyShip() {
     SoundManager::PlaySound("GameOverSound");
   }
   if (PlayerStats.phoneVibrateOnOff) engine().services.Vibrate();
+  ThemeMusic::Play({});  // the lost tune plays alone
   playerCanMove = false;
   PlayerShoot::playerCanShoot = false;
   SetActive(playerExplosion, true);

@@ -7,6 +7,7 @@
 #include "game/frontend/game_tips.h"
 #include "game/frontend/sound_attach_to_button.h"
 #include "game/frontend/sound_manager.h"
+#include "game/frontend/theme_music.h"
 #include "game/frontend/touch_anim_sc.h"
 #include "game/scenes/scene_builders.h"
 
@@ -25,6 +26,7 @@ void BuildSoundObjects(engine::Engine& engine) {
   GameObject& sound = engine.CreateObject("SoundManager");
   sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
   sound.AddComponent<SoundManager>();
+  sound.AddComponent<ThemeMusic>();
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
 }
 
