@@ -244,7 +244,8 @@ engine::Sequence BossFrame::DestroyBossAfter() {
   if (PlayerStats.phoneSoundOnOff) SoundManager::PlaySound("Pop");
   co_await engine::Wait(kRemovalSeconds - kFinalExplosionSeconds);
   game::Events().Write(engine(), "boss_removed", {{"index", bossIndex_}});
-  ThemeMusic::Play(ThemeMusic::kBattleTheme);
+  // Back to the battle's theme, unless the level has already ended under the explosions.
+  if (ThemeMusic::Playing() == ThemeMusic::kBossTheme) ThemeMusic::Play(ThemeMusic::kBattleTheme);
   engine().Destroy(gameObject());
 }
 

@@ -44,6 +44,11 @@ void ThemeMusic::Play(std::string_view theme) {
   if (live && live->theme_ != theme) live->Switch(theme);
 }
 
+std::string_view ThemeMusic::Playing() {
+  const ThemeMusic* live = instance.Get();
+  return live ? std::string_view(live->theme_) : std::string_view();
+}
+
 void ThemeMusic::Awake() {
   instance = engine::GameObject::HandleOf(this);
   // Logged as every scene is built, the theme continued or not, so a replay that starts or ends

@@ -27,6 +27,8 @@ class ThemeMusic : public engine::Behaviour {
   static std::string_view ForScene(std::string_view scenePath);
   // Changes to `theme` (empty: the music fades out); a theme already playing goes on.
   static void Play(std::string_view theme);
+  // The theme playing now; empty when none does.
+  static std::string_view Playing();
 
   void Awake() override;
   void Update() override;
