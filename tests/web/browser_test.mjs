@@ -183,6 +183,26 @@ async function main() {
     }
     check(silentBefore === 'suspended' && (await audioState()) === 'running',
           `sound waits for the first touch and starts with it (${silentBefore}, then ${await audioState()})`);
+    check(log.events.some((e) => e.event === 'music' && e.theme === 'MenuTheme') &&
+          log.events.some((e) => e.event === 'music' && e.theme === 'BattleTheme'),
+          'the menu and the battle each start their theme');
+    // What SDL hands the browser's audio graph, listened to for a second of the battle's start.
+    const level = await page.evaluate(async () => {
+      const ctx = Module.SDL2.audioContext;
+      const analyser = ctx.createAnalyser();
+      analyser.fftSize = 2048;
+      Module.SDL2.audio.scriptProcessorNode.connect(analyser);
+      const buf = new Float32Array(analyser.fftSize);
+      let peak = 0;
+      for (let i = 0; i < 20; ++i) {
+        await new Promise((r) => setTimeout(r, 50));
+        analyser.getFloatTimeDomainData(buf);
+        for (const v of buf) peak = Math.max(peak, Math.abs(v));
+      }
+      return peak;
+    });
+    check(level > 0.05 && !log.lines.some((l) => l.includes('not loaded')),
+          `the battle's music plays in the browser (peak ${level.toFixed(2)})`);
     check(await log.waitFor((e) => e.event === 'wave_spawned', 15000), 'the first wave came');
 
     // Hold a finger on the field: the ship follows it and fires.

@@ -8,6 +8,7 @@
 #include "game/feedback/save_damage_notice.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
 #include "game/feedback/touch_anim_sc.h"
 #include "game/online/gpgs_authentication.h"
 #include "game/scenes/scene_builders.h"
@@ -27,6 +28,7 @@ void BuildSoundObjects(engine::Engine& engine) {
   GameObject& sound = engine.CreateObject("SoundManager");
   sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
   sound.AddComponent<SoundManager>();
+  sound.AddComponent<ThemeMusic>();
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
 }
 
