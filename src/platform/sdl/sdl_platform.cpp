@@ -12,6 +12,8 @@
 #include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/turn_hint.h"
 #endif
 
 #include "engine/audio.h"
@@ -160,6 +162,11 @@ void SdlPlatform::RunFrame(double dt) {
     input_->Handle(e, engine);
   }
   input_->EndFrame(engine);
+#ifdef __EMSCRIPTEN__
+  textField_.Sync(engine);
+  // The game is upright only: a turn sideways pauses a battle as leaving the window does.
+  if (TakePhoneTurnedSideways()) engine.input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+#endif
   if (engine.input.GetKeyDown(engine::Key::F11)) ToggleFullscreen();
   if (engine.input.GetKeyDown(engine::Key::F12)) {
     CaptureNextFrame();

@@ -13,6 +13,9 @@
 
 #include "engine/fixed_step_pacer.h"
 #include "platform/sdl/font_files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_text_field.h"
+#endif
 
 namespace engine {
 class Engine;
@@ -108,6 +111,9 @@ class SdlPlatform {
   bool captureNext_ = false;
   bool keyScreenshot_ = false;
   SDL_Surface* captured_ = nullptr;
+#ifdef __EMSCRIPTEN__
+  WebTextField textField_;
+#endif
 };
 
 }  // namespace platform
