@@ -15,7 +15,7 @@ PACKAGES=(
   python3
 )
 if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten chromium debian-archive-keyring)
+  PACKAGES+=(emscripten chromium debian-archive-keyring brotli)
   # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
   command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 fi
