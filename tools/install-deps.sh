@@ -8,14 +8,14 @@ PACKAGES=(
   libbox2d-dev libpugixml-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3-fonttools
   xvfb xauth
   dpkg-dev file
   clang-14 libclang-rt-14-dev
   python3
 )
 if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten chromium debian-archive-keyring brotli)
+  PACKAGES+=(emscripten binaryen chromium debian-archive-keyring brotli)
   # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
   command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 fi

@@ -19,7 +19,9 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emscripten's own JavaScrip
 
 BUILD="$ROOT/build/web-build"
 PREFIX="$ROOT/build/web-deps/prefix"
-emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBS_TESTS=OFF -DBS_BENCH=OFF \
+# Every byte of the page is downloaded: the code is optimised for size (-Oz, also wasm-opt's level).
+emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" \
+  -DBS_TESTS=OFF -DBS_BENCH=OFF \
   -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" 2>&1 >/dev/null | { grep -v '^configure: ' >&2 || true; }
 cmake --build "$BUILD" -j"${BS_JOBS:-$(nproc)}" --target bubble-siege
 

@@ -98,8 +98,14 @@ build_zlib() {
 }
 build_zlib
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# FreeType with only the modules the game's TrueType fonts need; the list's hash in the options
+# rebuilds it when the list changes.
+FT_MODULES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web_freetype_modules.h"
+mkdir -p "$CACHE/config"
+printf '#define FT_CONFIG_MODULES_H "%s"\n' "$FT_MODULES" >"$CACHE/config/freetype_modules.h"
 build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-include $CACHE/config/freetype_modules.h" \
+  -DBS_MODULES="$(sha256sum "$FT_MODULES" | cut -c1-16)"
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
