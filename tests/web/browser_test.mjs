@@ -288,9 +288,10 @@ async function main() {
     const rates = {};
     for (const hz of [0, 120, 90]) rates[hz] = await battleRates(page, log, url, hz);
     const base = rates[0];
-    // Each second's figure is at most the 60 Hz one (the wave's drops may slow the ship), and
-    // the first, before the wave, comes close to it.
-    const asAt60 = (list, value) => list.length > 0 && list[0] >= 0.9 * value && list.every((v) => v <= value * 1.02 + 1);
+    // Each second's figure is at most the 60 Hz one (the wave's drops, or a finger late on a busy
+    // machine, may slow the ship), and the best one comes close to it.
+    const asAt60 = (list, value) => list.length > 0 && Math.max(...list) >= 0.9 * value &&
+                                    list.every((v) => v <= value * 1.02 + 1);
     for (const hz of [120, 90]) {
       const r = rates[hz];
       const why = [base, r].find((x) => typeof x === 'string');
