@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev zlib1g-dev
   libvorbis-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3-fonttools
   xvfb xauth libx11-dev
   dpkg-dev file
   clang-14 libclang-rt-14-dev
@@ -19,7 +19,7 @@ PACKAGES=(
 for flag in "$@"; do
   case "$flag" in
     --web)
-      PACKAGES+=(emscripten chromium debian-archive-keyring)
+      PACKAGES+=(emscripten binaryen chromium debian-archive-keyring brotli)
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       command -v npm >/dev/null || PACKAGES+=(nodejs npm)
       ;;

@@ -99,8 +99,14 @@ build_zlib() {
 }
 build_zlib
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# FreeType with only the modules the game's TrueType fonts need; the list's hash in the options
+# rebuilds it when the list changes.
+FT_MODULES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web_freetype_modules.h"
+mkdir -p "$CACHE/config"
+printf '#define FT_CONFIG_MODULES_H "%s"\n' "$FT_MODULES" >"$CACHE/config/freetype_modules.h"
 build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-include $CACHE/config/freetype_modules.h" \
+  -DBS_MODULES="$(sha256sum "$FT_MODULES" | cut -c1-16)"
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 # Ogg Vorbis for the music and the longer sounds: SDL2_mixer reads it through libvorbisfile, as
 # Debian's desktop SDL2_mixer does, and the game's music streams through the same library.

@@ -8,6 +8,8 @@
 #include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/turn_hint.h"
 #endif
 
 #include "engine/audio.h"
@@ -124,7 +126,9 @@ void SdlPlatform::Attach(engine::Engine& engine) {
   engine.services.vibration = vibration_.get();
   engine.input.screenWidth = SdlRenderer::kLogicalWidth;
   engine.input.screenHeight = SdlRenderer::kLogicalHeight;
-  engine.onDraw = [this](engine::Engine&) { Draw(); };
+  engine.onDraw = [this](engine::Engine&) {
+    if (drawEachFrame_) Draw();
+  };
 }
 
 void SdlPlatform::Detach() {
@@ -155,6 +159,11 @@ void SdlPlatform::RunFrame(double dt) {
     input_->Handle(e, engine);
   }
   input_->EndFrame(engine);
+#ifdef __EMSCRIPTEN__
+  textField_.Sync(engine);
+  // The game is upright only: a turn sideways pauses a battle as leaving the window does.
+  if (TakePhoneTurnedSideways()) engine.input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+#endif
   if (engine.input.GetKeyDown(engine::Key::F11)) ToggleFullscreen();
   if (engine.input.GetKeyDown(engine::Key::F12)) {
     CaptureNextFrame();
@@ -226,17 +235,41 @@ void SdlPlatform::SaveKeyScreenshot() {
   }
 }
 
+bool SdlPlatform::Over(const Loop& loop) const {
+  return !engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames);
+}
+
+void SdlPlatform::Step(Loop& loop, double dt) {
+  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
+  RunFrame(dt);
+  ++loop.frames;
+}
+
 bool SdlPlatform::Turn(Loop& loop) {
-  if (!engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames)) return false;
+  if (Over(loop)) return false;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
   const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
   double dt = loop.frames == 0 ? 1.0 / fps : static_cast<double>(start - loop.last) / freq;
   loop.last = start;
-  dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
-  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
-  RunFrame(dt);
-  ++loop.frames;
+  Step(loop, std::clamp(dt, 0.0, kMaxFrameSeconds));
+  return true;
+}
+
+bool SdlPlatform::PacedTurn(Loop& loop) {
+  if (Over(loop)) return false;
+  // Every per-frame rule of the game (drag, shots, spawns) is tuned to its frame rate, so the game
+  // steps at that rate on any display, and the picture is drawn once per display frame.
+  const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+  const double step = 1.0 / fps;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - loop.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const int steps = loop.frames == 0 ? 1 : pacer_.StepsFor(elapsed, step);
+  loop.last = now;
+  drawEachFrame_ = false;
+  for (int i = 0; i < steps && !Over(loop); ++i) Step(loop, step);
+  drawEachFrame_ = true;
+  Draw();
   return true;
 }
 
@@ -255,12 +288,12 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
   if (!engine_) return 0;
   loop_ = Loop{maxFrames, screenshotPath};
 #ifdef __EMSCRIPTEN__
-  // The browser owns the loop: one turn per animation frame. This call never returns; the
-  // caller's objects stay alive for the page's lifetime.
+  // The browser owns the loop: it calls once per animation frame, at whatever rate the display
+  // has. This call never returns; the caller's objects stay alive for the page's lifetime.
   emscripten_set_main_loop_arg(
       [](void* self) {
         auto* p = static_cast<SdlPlatform*>(self);
-        if (p->Turn(p->loop_)) return;
+        if (p->PacedTurn(p->loop_)) return;
         emscripten_cancel_main_loop();
         p->Finish(p->loop_);
       },
