@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -78,6 +79,57 @@ class GameProcess {
  private:
   pid_t pid_ = -1;
   bool exited_ = false;
+};
+
+// An X display of its own (a private Xvfb) for a test whose window must keep the focus: windows
+// that tests running beside it open on the shared display would take it. Empty name when Xvfb
+// could not be started.
+class PrivateDisplay {
+ public:
+  PrivateDisplay() {
+    for (int n = 140; n < 200 && name_.empty(); ++n) {
+      const std::string number = std::to_string(n);
+      if (std::filesystem::exists("/tmp/.X11-unix/X" + number) || std::filesystem::exists("/tmp/.X" + number + "-lock"))
+        continue;
+      const std::string display = ":" + number;
+      pid_ = ::fork();
+      if (pid_ < 0) return;
+      if (pid_ == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      for (int i = 0; i < 100; ++i) {
+        if (std::filesystem::exists("/tmp/.X11-unix/X" + number)) {
+          name_ = display;
+          break;
+        }
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {  // that number was taken after all
+          pid_ = -1;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (name_.empty() && pid_ > 0) Stop();
+    }
+  }
+  ~PrivateDisplay() { Stop(); }
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  const std::string& name() const { return name_; }
+
+ private:
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  pid_t pid_ = -1;
+  std::string name_;
 };
 
 }  // namespace testsupport

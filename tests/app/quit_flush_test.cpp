@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ Window WindowOf(Display* d, Window w, pid_t pid, Atom pidAtom) {
 }
 
 // Sends the game's window the close request a window manager sends when its X is clicked.
-bool CloseWindowOf(pid_t pid) {
+bool CloseWindowOf(pid_t pid, const std::string& display) {
   [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib;
-  Display* d = XOpenDisplay(nullptr);
+  Display* d = XOpenDisplay(display.c_str());
   if (!d) return false;
   const Window w = WindowOf(d, DefaultRootWindow(d), pid, XInternAtom(d, "_NET_WM_PID", False));
   if (w) {
@@ -105,10 +106,17 @@ TEST_F(QuitFlush, ASignalOrAClosedWindowWritesTheWaitingSave) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir + "/data");
     std::filesystem::remove(Events());
-    if (c.window && !std::getenv("DISPLAY")) {
+    // A focus loss writes the save at once, so the window gets a display of its own.
+    std::optional<testsupport::PrivateDisplay> ownDisplay;
+    if (c.window) ownDisplay.emplace();
+    const char* shared = std::getenv("DISPLAY");
+    const std::string display = ownDisplay && !ownDisplay->name().empty() ? ownDisplay->name() : (shared ? shared : "");
+    if (c.window && display.empty()) {
       ADD_FAILURE() << "no X display; tools/test.sh starts Xvfb";
       continue;
     }
+    const std::optional<std::string> sharedDisplay = shared ? std::optional<std::string>(shared) : std::nullopt;
+    if (c.window) setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // In a window SDL's D-Bus connection keeps memory D-Bus never frees; the headless cases
     // check the game's own code for leaks.
@@ -118,11 +126,13 @@ TEST_F(QuitFlush, ASignalOrAClosedWindowWritesTheWaitingSave) {
     if (!c.window) args.insert(args.begin(), "--headless");
     GameProcess game(Args(args), dir + "/out.txt");
     setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
+    if (c.window && sharedDisplay) setenv("DISPLAY", sharedDisplay->c_str(), 1);
+    if (c.window && !sharedDisplay) unsetenv("DISPLAY");
     ASSERT_TRUE(GameProcess::WaitForText(Events(), "\"paused\"", 60)) << Slurp(dir + "/out.txt");
     ASSERT_TRUE(Save().empty()) << "the save was written before the way out";
     if (c.way == Way::CloseWindow) {
 #if BS_HAVE_X11
-      ASSERT_TRUE(CloseWindowOf(game.pid()));
+      ASSERT_TRUE(CloseWindowOf(game.pid(), display));
 #else
       GTEST_SKIP() << "no Xlib to close the window with";
 #endif
