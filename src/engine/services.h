@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -158,6 +159,12 @@ struct Services {
   void Vibrate() {
     ++vibrationCount;
     vibration->Vibrate();
+  }
+  // A file the player would miss could not be written (`what`: "save", "board" or
+  // "screenshot"; `why`: one line). The writer has printed it already; the game shows it.
+  std::function<void(std::string_view what, std::string_view why)> onWriteFailed;
+  void WriteFailed(std::string_view what, std::string_view why) {
+    if (onWriteFailed) onWriteFailed(what, why);
   }
   // Keeps an owned service alive as long as the engine.
   template <class T>

@@ -20,6 +20,9 @@ struct ReadFailure {
 // too large or cannot be read, with the reason in `failure`. Never blocks on a FIFO.
 bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure = nullptr);
 
+// The first `maxBytes` of a regular file (all of a shorter one), as ReadWholeFile reads it.
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, ReadFailure* failure = nullptr);
+
 // Writes a temporary file "<path>.tmp-<pid>" beside `path`, flushes it and renames it over
 // `path`, so a crash or a full disk leaves the previous file whole. False, with `error` set, when
 // it fails. Temporary files that killed processes left beside `path` are removed first.
@@ -39,6 +42,11 @@ bool RemoveFile(const std::string& path, int* err = nullptr);
 
 // Removes "<path>.tmp-<pid>" files whose process is gone (a write that was cut off).
 void RemoveStaleTempFiles(const std::string& path);
+// The same for every "<name>.tmp-<pid>" in `folder` whose name begins with `namePrefix`.
+void RemoveStaleTempFilesIn(const std::string& folder, std::string_view namePrefix = {});
+// Removes, with what they hold, the folders "<prefix><pid>" and "<prefix><pid>-<anything>"
+// whose process is gone.
+void RemoveDeadProcessFolders(const std::string& prefix);
 
 // Moves `path` to "<path><suffix>-<n>" with the first n that is free, never over an earlier
 // copy. Returns the new name, or empty with `err` set when it could not be moved.

@@ -63,7 +63,10 @@ void LocalGameServices::ReportScore(long long value, const std::string& leaderbo
   std::string error;
   const bool ok = authenticated_ && file_.Report(leaderboardId, localUser_, localUser_, value, &error);
   if (!authenticated_) Log("score not reported: not signed in");
-  if (!error.empty()) std::fprintf(stderr, "Leaderboard not saved: %s\n", error.c_str());
+  if (!error.empty()) {
+    std::fprintf(stderr, "Leaderboard not saved: %s\n", error.c_str());
+    engine_.services.WriteFailed("board", error);
+  }
   if (done) done(ok);
 }
 

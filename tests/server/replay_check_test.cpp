@@ -1,14 +1,11 @@
-// The replay checker's own process: its verdict comes back whole through the pipe, and a replay
-// that would play for ever is stopped at the CPU limit.
+// The replay checker's own process: its verdict comes back whole through the pipe, and a checker
+// that would run for ever is stopped at the CPU limit.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "engine/replay.h"
-#include "game/state/build_settings.h"
-#include "game/level/button_handler.h"
-#include "game/replay/replay_start_state.h"
-#include "game/state/process_statics.h"
+#include <chrono>
+
 #include "replay_check.h"
 
 namespace {
@@ -32,27 +29,18 @@ TEST(ReplayCheck, TheCheckersVerdictComesBackWhole) {
   EXPECT_EQ(r.verdict.why.find('\n'), std::string::npos);
 }
 
-TEST(ReplayCheck, AReplayThatPlaysOnIsStoppedAtTheCpuLimit) {
-  // Slot 1 of a new game, then frames in which no time passes: nothing ends, nothing is asked.
-  ResetProcessStatics();
-  ButtonHandler::ChooseLevel(1);
-  engine::Replay r;
-  r.gameVersion = std::string(build_settings::kGameVersion);
-  r.scene = "Scenes/Game";
-  r.random = {1, 2, 3, 4};
-  r.result = "won";
-  r.startState = game::CaptureStartState();
-  r.frames.resize(1500000);
-  ResetProcessStatics();
-  const std::string bytes = engine::EncodeReplay(r);
-
+// Any replay within the format's bounds plays in a second or two, so the limit is a backstop: a
+// checker that spins is stopped when its CPU second is used.
+TEST(ReplayCheck, ACheckerThatSpinsIsStoppedAtTheCpuLimit) {
   board::CheckLimits limits = Limits();
   limits.cpuSeconds = 1;
+  limits.program = BS_SPINNING_CHECKER;
   board::ReplayChecker checker(limits);
-  const board::CheckResult result = checker.Check(bytes);
+  const auto started = std::chrono::steady_clock::now();
+  const board::CheckResult result = checker.Check("BSREPLAY");
   EXPECT_EQ(result.outcome, Outcome::OverLimit);
   EXPECT_GE(result.cpuSeconds, 0.9);
-  EXPECT_LT(result.cpuSeconds, 3.0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(limits.wallSeconds / 2));
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/state/dev_options.h"
 #include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/state/dev_options.h"
 #include "game/level/health_bar.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
@@ -67,6 +68,7 @@ void BossFrame::Start() {
   sprite = engine::GameObject::HandleOf(own);
   FindPositionsForMovementAndAttackInTheScene();
   game::Events().Write(engine(), "boss_spawned", {{"index", bossIndex_}, {"health", maxHealth}});
+  ThemeMusic::Play(ThemeMusic::kBossTheme);
   // The Game info page shows a boss met in play; a practice run changes nothing of the game.
   if (!game::PracticeRun() && bossIndex_ >= 0 && bossIndex_ < static_cast<int>(gameBossSeenInPlay.size()))
     gameBossSeenInPlay[static_cast<std::size_t>(bossIndex_)] = true;
@@ -242,6 +244,8 @@ engine::Sequence BossFrame::DestroyBossAfter() {
   if (PlayerStats.phoneSoundOnOff) SoundManager::PlaySound("Pop");
   co_await engine::Wait(kRemovalSeconds - kFinalExplosionSeconds);
   game::Events().Write(engine(), "boss_removed", {{"index", bossIndex_}});
+  // Back to the battle's theme, unless the level has already ended under the explosions.
+  if (ThemeMusic::Playing() == ThemeMusic::kBossTheme) ThemeMusic::Play(ThemeMusic::kBattleTheme);
   engine().Destroy(gameObject());
 }
 

@@ -28,4 +28,11 @@ inline constexpr std::string_view kSignInForLeaderboard = "You have to sign in i
 inline constexpr std::string_view kAlreadySignedIn = "You already signed in into Google Play.";
 inline constexpr std::string_view kSignInFailedHint = "You can disable Google Play sing in\nin the settings page.";
 
+// Our own: progress that could not be read or kept.
+inline constexpr std::string_view kSaveRestored = "Your last save was damaged. An earlier save was loaded.";
+inline constexpr std::string_view kSaveLost = "Your save was damaged and could not be loaded. A new game was started.";
+inline constexpr std::string_view kSaveNotWritten = "Your progress could not be saved.";
+inline constexpr std::string_view kBoardNotWritten = "The leaderboard could not be saved.";
+inline constexpr std::string_view kScreenshotNotWritten = "The screenshot could not be saved.";
+
 }  // namespace alert_texts

@@ -1,5 +1,7 @@
 #include "game/feedback/game_alerts.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/game_alert_text.h"
@@ -13,6 +15,18 @@ void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
 }  // namespace
 
 void GameAlerts::Awake() { instance = engine::GameObject::HandleOf(this); }
+
+void GameAlerts::Start() {
+  if (heldAlert.empty() || instance.Get() != this) return;
+  MainAlertBody(std::exchange(heldAlert, {}));
+}
+
+void GameAlerts::ShowOrHold(const std::string& alertText) {
+  if (GameAlerts* alerts = instance.Get(); alerts && alerts->gameObject().ActiveInHierarchy())
+    alerts->MainAlertBody(alertText);
+  else
+    heldAlert = alertText;
+}
 
 void GameAlerts::TurnMiddleText(bool faceOn) {
   if (engine::GameObject* m = middleText.Get()) m->SetLocalEuler({0, faceOn ? 0.0f : 90.0f, 0});

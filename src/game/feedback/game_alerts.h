@@ -19,8 +19,14 @@ class GameAlerts : public engine::Behaviour {
   engine::Handle<engine::GameObject> alertEnd;
 
   void Awake() override;
+  // Shows a message that came while no banner was up.
+  void Start() override;
 
   void MainAlertBody(const std::string& alertText);
+  // Shows the message on the banner, or keeps it for the next banner when none is up (a save
+  // found damaged in the loading scene, a write that failed between scenes).
+  static void ShowOrHold(const std::string& alertText);
+  static inline std::string heldAlert;
   void GPGSFailedToSignInAlert();
   // The sign-in button: says why it cannot sign in, or asks the keeper to.
   void GPGSYouAlreadySignedIn();
@@ -36,4 +42,7 @@ class GameAlerts : public engine::Behaviour {
   void TurnMiddleText(bool faceOn);
 };
 
-inline const StaticsReset kGameAlertsReset{[] { GameAlerts::instance.Reset(); }};
+inline const StaticsReset kGameAlertsReset{[] {
+  GameAlerts::instance.Reset();
+  GameAlerts::heldAlert.clear();
+}};

@@ -5,10 +5,11 @@
 
 #include "engine/engine.h"
 #include "engine/event_log.h"
-#include "game/state/dev_options.h"
-#include "game/state/build_settings.h"
-#include "game/online/leaderboard_report.h"
 #include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/online/leaderboard_report.h"
+#include "game/state/build_settings.h"
+#include "game/state/dev_options.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/state/field_layout.h"
 #include "game/state/game_boss_met.h"
@@ -197,6 +198,7 @@ void LevelX::Win() {
     SoundManager::PlaySound("VictorySound");
   }
   SaveManager::saveAfterAction = true;
+  ThemeMusic::Play({});  // the victory tune plays alone
   game::Events().Write(engine(), "level_won", {{"slot", LevelFinishTrueFalse.levelNumber}, {"first_win", firstWin_}});
 }
 

@@ -4,8 +4,9 @@
 
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
-#include "game/state/dev_options.h"
 #include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"
@@ -117,6 +118,7 @@ void PlDestroy::DestroyShip() {
     SoundManager::PlaySound("GameOverSound");
   }
   if (PlayerStats.phoneVibrateOnOff) engine().services.Vibrate();
+  ThemeMusic::Play({});  // the lost tune plays alone
   playerCanMove = false;
   LevelRun.playerCanShoot = false;
   SetActive(playerExplosion, true);

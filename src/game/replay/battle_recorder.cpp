@@ -23,6 +23,10 @@ BattleRecorder::BattleRecorder(engine::Engine& engine, std::string dataDirectory
     : engine_(engine), recorder_(engine), dataDirectory_(std::move(dataDirectory)), seed_(seed) {
   engine.onSceneBuild = [this](engine::Engine&, const std::string& path) { OnSceneBuild(path); };
   recorder_.onFrame = [this](engine::Replay& take) { NoteOutcome(take); };
+  // The replay ends where the recording stopped: its result and score are those of that frame.
+  recorder_.onCut = [this](engine::Replay& take) {
+    Events().Write(engine_, "replay_cut", {{"frames", static_cast<std::uint64_t>(take.frames.size())}});
+  };
 }
 
 BattleRecorder::~BattleRecorder() {

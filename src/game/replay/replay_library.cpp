@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "game/state/build_settings.h"
+#include "game/replay/replay_start_check.h"
 #include "platform/file_io.h"
 
 namespace game {
@@ -79,6 +80,7 @@ bool LoadReplay(const std::string& path, engine::Replay& out, std::string& why) 
           std::string(build_settings::kGameVersion);
     return false;
   }
+  if (!CheckReplayClocks(r, why)) return false;
   out = std::move(r);
   return true;
 }
@@ -89,11 +91,23 @@ std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory) {
   for (auto it = files.rbegin(); it != files.rend(); ++it) {
     ReplayEntry e;
     e.path = *it;
-    e.readable = LoadReplay(e.path, e.replay, e.why);
-    if (e.readable) {
-      e.seconds = e.replay.Seconds();
-      e.replay.frames.clear();  // the list needs only the summary
+    std::string start;
+    platform::ReadFailure failure;
+    engine::ReplaySummary summary;
+    if (!platform::ReadFileStart(e.path, engine::kReplayHeaderBytes, start, &failure)) {
+      e.why = "it cannot be read (" + failure.what + ")";
+    } else if (engine::DecodeReplaySummary(start, summary, e.why, &e.olderFormat)) {
+      e.readable = summary.gameVersion == build_settings::kGameVersion;
+      if (!e.readable) e.why = "it was recorded by game version " + summary.gameVersion;
     }
+    engine::Replay& r = e.replay;
+    r.gameVersion = std::move(summary.gameVersion);
+    r.title = std::move(summary.title);
+    r.result = std::move(summary.result);
+    r.score = summary.score;
+    r.recordedAt = summary.recordedAt;
+    r.cut = summary.cut;
+    e.seconds = summary.seconds;
     entries.push_back(std::move(e));
   }
   return entries;

@@ -21,11 +21,12 @@ std::string SaveReplay(const std::string& dataDirectory, const engine::Replay& r
 struct ReplayEntry {
   std::string path;
   bool readable = false;
-  engine::Replay replay;  // header and summary (not the frames); only when readable
-  double seconds = 0;     // the battle's length
-  std::string why;        // when not readable
+  engine::Replay replay;     // the header's summary (never the frames); only when readable
+  double seconds = 0;        // the battle's length
+  std::string why;           // when not readable
+  bool olderFormat = false;  // a replay of the format before summaries: it plays, but lists no summary
 };
-// Newest first.
+// Newest first. Reads only each file's header, so a long list of long replays costs little.
 std::vector<ReplayEntry> ListReplays(const std::string& dataDirectory);
 
 // Reads and checks a replay file: the format, then the game version and the battle scene.

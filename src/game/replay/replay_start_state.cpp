@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/replay.h"
 #include "game/replay/battle_recorder.h"
+#include "game/replay/replay_start_check.h"
 #include "game/state/level_run_elements.h"
 #include "game/state/save_data.h"
 #include "game/state/save_data_xml.h"
@@ -82,7 +83,7 @@ bool RestoreStartState(const StartState& state, std::string& why) {
     return false;
   }
   std::string error;
-  const std::optional<SaveData> record = SaveDataFromXml(*saveXml, &error);
+  const std::optional<SaveData> record = SaveDataFromXml(*saveXml, &error, OutOfRangeInts::Refuse);
   if (!record) {
     why = "its saved record does not read: " + error;
     return false;
@@ -107,6 +108,9 @@ bool RestoreStartState(const StartState& state, std::string& why) {
       return false;
     }
   }
+  std::vector<StartValueRead> read;
+  for (std::size_t i = 0; i < elements.size(); ++i) read.emplace_back(elements[i].name, parsed[i]);
+  if (!CheckStartValues(read, why)) return false;
   if (SaveManager* m = SaveManager::instance.Get()) m->activeSave = *record;
   CopySaveToStatics(*record);
   for (std::size_t i = 0; i < elements.size(); ++i)

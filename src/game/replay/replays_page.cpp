@@ -18,8 +18,8 @@ std::string ReplaysPage::RowText(const game::ReplayEntry& entry) {
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &tm);
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%s   %s   %lld   %lld:%02lld   %s", r.title.c_str(), r.result.c_str(), r.score,
-                seconds / 60, seconds % 60, date);
+  std::snprintf(buf, sizeof buf, "%s   %s   %lld   %lld:%02lld   %s%s", r.title.c_str(), r.result.c_str(), r.score,
+                seconds / 60, seconds % 60, date, r.cut ? "   cut" : "");
   return buf;
 }
 
@@ -39,7 +39,7 @@ void ReplaysPage::Show() {
     button->SetActive(used);
     if (!used) continue;
     const game::ReplayEntry& e = entries_[static_cast<std::size_t>(index)];
-    label->SetText(e.readable ? RowText(e) : "Unreadable replay");
+    label->SetText(e.readable ? RowText(e) : e.olderFormat ? "Replay of an earlier version" : "Unreadable replay");
   }
   if (engine::Label* l = emptyText.Get()) l->gameObject().SetActive(entries_.empty());
   if (engine::GameObject* o = olderButton.Get()) o->SetActive(first_ + kRows < static_cast<int>(entries_.size()));

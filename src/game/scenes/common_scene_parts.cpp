@@ -5,8 +5,10 @@
 #include "game/feedback/game_alert_text.h"
 #include "game/feedback/game_alerts.h"
 #include "game/feedback/game_tips.h"
+#include "game/feedback/save_damage_notice.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
 #include "game/feedback/touch_anim_sc.h"
 #include "game/online/gpgs_authentication.h"
 #include "game/scenes/scene_builders.h"
@@ -26,6 +28,7 @@ void BuildSoundObjects(engine::Engine& engine) {
   GameObject& sound = engine.CreateObject("SoundManager");
   sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
   sound.AddComponent<SoundManager>();
+  sound.AddComponent<ThemeMusic>();
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
 }
 
@@ -33,6 +36,7 @@ void BuildAlertBanner(engine::Engine& engine) {
   GameObject& banner = engine.CreateObject("GameAlerts");
   banner.SetPosition({0, 560});
   GameAlerts& alerts = banner.AddComponent<GameAlerts>();
+  banner.AddComponent<SaveDamageNotice>();
   alerts.startSignIn = [] {
     if (GPGSAuthentication* keeper = GPGSAuthentication::instance.Get()) keeper->StartGooglePlayServices();
   };

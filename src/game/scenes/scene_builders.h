@@ -38,7 +38,7 @@ void AddShipMovement(engine::GameObject& ship, const ShipModels& models);   // d
 ActivateSkill& BuildSkillButtons(engine::Engine& engine, engine::GameObject& ship, engine::GameObject& shield);
 
 // Parts every scene with sounds and messages has.
-void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source, SoundAttachToButton
+void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source and music, SoundAttachToButton
 void BuildAlertBanner(engine::Engine& engine);   // GameAlerts with GameAlertText
 void BuildTipsLabel(engine::Engine& engine, engine::Vec2 at);
 void BuildTouchEffect(engine::Engine& engine);  // TouchAnimSc with its ring

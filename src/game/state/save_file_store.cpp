@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "game/state/save_data_xml.h"
+#include "game/state/save_last_good_copy.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, Sa
 
 SaveFileStore::ReadResult SaveFileStore::Read() const {
   platform::RemoveStaleTempFiles(path_);
+  platform::RemoveStaleTempFiles(last_good_copy::PathFor(path_));
   ReadResult result;
   std::string bytes;
   platform::ReadFailure failure;
@@ -45,28 +47,40 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
   if (failure.notRegular) {
     // A FIFO or device is not the game's bytes to move; the next write replaces the name.
     if (log_.error)
-      log_.error("Save file " + path_ + " could not be read (" + why + "); left it alone and started from a new game.");
+      log_.error("Save file " + path_ + " could not be read (" + why + "); left it alone and " + Fallback(result) + ".");
     return result;
   }
   int moveErr = 0;
   result.setAsidePath = platform::MoveAsideNumbered(path_, ".unreadable", &moveErr);
-  if (!result.setAsidePath.empty()) {
-    if (log_.error)
-      log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
-                 " and started from a new game.");
-  } else if (log_.error) {
-    log_.error("Save file " + path_ + " could not be read (" + why + ") and could not be moved aside (" +
-               ErrorText(moveErr) + "); started from a new game.");
-  }
+  const std::string moved = result.setAsidePath.empty()
+                                ? " and could not be moved aside (" + ErrorText(moveErr) + ")"
+                                : "; moved it to " + result.setAsidePath;
+  if (log_.error) log_.error("Save file " + path_ + " could not be read (" + why + ")" + moved + " and " + Fallback(result) + ".");
   return result;
 }
 
-bool SaveFileStore::Write(const SaveData& save) const {
-  std::string error;
-  if (!platform::MakeDirectories(directory_, &error) ||
-      !platform::WriteFileAtomically(path_, SaveDataToXml(save), &error)) {
+// After the save did not read: the last good copy, else a new game. Says which.
+std::string SaveFileStore::Fallback(ReadResult& result) const {
+  last_good_copy::Read copy = last_good_copy::Load(path_);
+  if (copy.data) {
+    result.status = ReadStatus::Restored;
+    result.data = std::move(*copy.data);
+    return "loaded its last good copy";
+  }
+  if (copy.missing) return "started from a new game";
+  // Kept under a name of its own, so the next write's copy does not replace its bytes.
+  const std::string aside = platform::MoveAsideNumbered(last_good_copy::PathFor(path_), ".unreadable");
+  return "started from a new game; its last good copy did not read either (" + copy.why + ")" +
+         (aside.empty() ? "" : " and was moved to " + aside);
+}
+
+bool SaveFileStore::Write(const SaveData& save, std::string* error) const {
+  std::string why;
+  if (!platform::MakeDirectories(directory_, &why) || !last_good_copy::Keep(path_, &why) ||
+      !platform::WriteFileAtomically(path_, SaveDataToXml(save), &why)) {
     if (log_.error)
-      log_.error("Could not save the game to " + path_ + " (" + error + "); the previous save file is unchanged.");
+      log_.error("Could not save the game to " + path_ + " (" + why + "); the previous save file is unchanged.");
+    if (error) *error = why;
     return false;
   }
   if (log_.info) log_.info("Saved");
@@ -79,6 +93,7 @@ bool SaveFileStore::Delete() const {
     if (err != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(err));
     return false;
   }
+  platform::RemoveFile(last_good_copy::PathFor(path_));
   platform::SyncFolder(directory_);
   if (log_.info) log_.info("Deleted");
   return true;

@@ -4,19 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
-#if BS_HAVE_SDL_IMAGE
-#include <SDL_image.h>
-#endif
-
 #include <chrono>
 #include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/turn_hint.h"
 #endif
 
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/file_io.h"
+#include "platform/sdl/picture_bytes.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -127,7 +126,9 @@ void SdlPlatform::Attach(engine::Engine& engine) {
   engine.services.vibration = vibration_.get();
   engine.input.screenWidth = SdlRenderer::kLogicalWidth;
   engine.input.screenHeight = SdlRenderer::kLogicalHeight;
-  engine.onDraw = [this](engine::Engine&) { Draw(); };
+  engine.onDraw = [this](engine::Engine&) {
+    if (drawEachFrame_) Draw();
+  };
 }
 
 void SdlPlatform::Detach() {
@@ -158,6 +159,11 @@ void SdlPlatform::RunFrame(double dt) {
     input_->Handle(e, engine);
   }
   input_->EndFrame(engine);
+#ifdef __EMSCRIPTEN__
+  textField_.Sync(engine);
+  // The game is upright only: a turn sideways pauses a battle as leaving the window does.
+  if (TakePhoneTurnedSideways()) engine.input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+#endif
   if (engine.input.GetKeyDown(engine::Key::F11)) ToggleFullscreen();
   if (engine.input.GetKeyDown(engine::Key::F12)) {
     CaptureNextFrame();
@@ -196,14 +202,12 @@ void SdlPlatform::Draw() {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlPlatform::SaveScreenshot(const std::string& path) const {
-  if (!captured_) return false;
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) const {
   const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-#if BS_HAVE_SDL_IMAGE
-  return (png ? IMG_SavePNG(captured_, path.c_str()) : SDL_SaveBMP(captured_, path.c_str())) == 0;
-#else
-  return !png && SDL_SaveBMP(captured_, path.c_str()) == 0;
-#endif
+  std::string bytes, why;
+  const bool saved = EncodePicture(captured_, png, bytes, why) && WriteFileAtomically(path, bytes, &why);
+  if (!saved && error) *error = why;
+  return saved;
 }
 
 std::string SdlPlatform::ScreenshotName() {
@@ -223,35 +227,60 @@ void SdlPlatform::SaveKeyScreenshot() {
       screenshotFolder.empty() ? engine_->services.dataDirectory + "/screenshots" : screenshotFolder;
   std::string error;
   const std::string path = folder + "/" + ScreenshotName();
-  if (!MakeDirectories(folder, &error)) {
-    std::fprintf(stderr, "Screenshot not saved: %s\n", error.c_str());
-  } else if (SaveScreenshot(path)) {
+  if (MakeDirectories(folder, &error) && SaveScreenshot(path, &error)) {
     std::printf("Screenshot saved to %s\n", path.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), error.c_str());
+    engine_->services.WriteFailed("screenshot", error);
   }
 }
 
+bool SdlPlatform::Over(const Loop& loop) const {
+  return !engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames);
+}
+
+void SdlPlatform::Step(Loop& loop, double dt) {
+  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
+  RunFrame(dt);
+  ++loop.frames;
+}
+
 bool SdlPlatform::Turn(Loop& loop) {
-  if (!engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames)) return false;
+  if (Over(loop)) return false;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
   const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
   double dt = loop.frames == 0 ? 1.0 / fps : static_cast<double>(start - loop.last) / freq;
   loop.last = start;
-  dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
-  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
-  RunFrame(dt);
-  ++loop.frames;
+  Step(loop, std::clamp(dt, 0.0, kMaxFrameSeconds));
+  return true;
+}
+
+bool SdlPlatform::PacedTurn(Loop& loop) {
+  if (Over(loop)) return false;
+  // Every per-frame rule of the game (drag, shots, spawns) is tuned to its frame rate, so the game
+  // steps at that rate on any display, and the picture is drawn once per display frame.
+  const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+  const double step = 1.0 / fps;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - loop.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const int steps = loop.frames == 0 ? 1 : pacer_.StepsFor(elapsed, step);
+  loop.last = now;
+  drawEachFrame_ = false;
+  for (int i = 0; i < steps && !Over(loop); ++i) Step(loop, step);
+  drawEachFrame_ = true;
+  Draw();
   return true;
 }
 
 void SdlPlatform::Finish(const Loop& loop) {
   if (loop.screenshotPath.empty()) return;
-  if (SaveScreenshot(loop.screenshotPath)) {
+  std::string error;
+  if (SaveScreenshot(loop.screenshotPath, &error)) {
     std::printf("Screenshot saved to %s\n", loop.screenshotPath.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), error.c_str());
+    if (engine_) engine_->services.WriteFailed("screenshot", error);
   }
 }
 
@@ -259,12 +288,12 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
   if (!engine_) return 0;
   loop_ = Loop{maxFrames, screenshotPath};
 #ifdef __EMSCRIPTEN__
-  // The browser owns the loop: one turn per animation frame. This call never returns; the
-  // caller's objects stay alive for the page's lifetime.
+  // The browser owns the loop: it calls once per animation frame, at whatever rate the display
+  // has. This call never returns; the caller's objects stay alive for the page's lifetime.
   emscripten_set_main_loop_arg(
       [](void* self) {
         auto* p = static_cast<SdlPlatform*>(self);
-        if (p->Turn(p->loop_)) return;
+        if (p->PacedTurn(p->loop_)) return;
         emscripten_cancel_main_loop();
         p->Finish(p->loop_);
       },

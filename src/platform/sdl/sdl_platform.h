@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 window backend: a resizable portrait window letterboxing the 1080 x 1920 logical
-// screen, the frame loop at the target frame rate, input, drawing, audio and vibration.
+// screen, the frame loop at the target frame rate (in the browser, fixed steps at that rate on
+// any display rate), input, drawing, audio and vibration.
 
 #include <SDL.h>
 
@@ -10,7 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/fixed_step_pacer.h"
 #include "platform/sdl/font_files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_text_field.h"
+#endif
 
 namespace engine {
 class Engine;
@@ -55,8 +60,9 @@ class SdlPlatform {
   // The next frame drawn is kept (before it is shown) for Screenshot and SaveScreenshot.
   void CaptureNextFrame() { captureNext_ = true; }
   SDL_Surface* Screenshot() const { return captured_; }
-  // PNG when the name ends in ".png", else BMP.
-  bool SaveScreenshot(const std::string& path) const;
+  // PNG when the name ends in ".png", else BMP; written through a temporary file and a rename.
+  // False, with the reason in `error` when given, when it could not be saved.
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
   // F12: "bubble-siege-<date>-<time>-<ms>.png" in `screenshotFolder` (empty: the data
   // folder's screenshots/).
   static std::string ScreenshotName();
@@ -81,8 +87,15 @@ class SdlPlatform {
 
   SdlPlatform() = default;
   void Draw();
-  // One frame of the loop; false, with nothing run, once the loop is over.
+  bool Over(const Loop& loop) const;
+  // One frame of the loop, with a screenshot of the last one asked for.
+  void Step(Loop& loop, double dt);
+  // One turn of the desktop loop: a frame of the real time since the last; false, with nothing
+  // run, once the loop is over.
   bool Turn(Loop& loop);
+  // One turn of the browser's loop, per display frame: the game steps the pacer asks for, then
+  // one drawing; false, with nothing run, once the loop is over.
+  bool PacedTurn(Loop& loop);
   void Finish(const Loop& loop);
   void SaveKeyScreenshot();
 
@@ -94,9 +107,14 @@ class SdlPlatform {
   std::unique_ptr<SdlVibration> vibration_;
   engine::Engine* engine_ = nullptr;
   Loop loop_;
+  engine::FixedStepPacer pacer_;
+  bool drawEachFrame_ = true;  // off while the browser's loop runs several steps before one drawing
   bool captureNext_ = false;
   bool keyScreenshot_ = false;
   SDL_Surface* captured_ = nullptr;
+#ifdef __EMSCRIPTEN__
+  WebTextField textField_;
+#endif
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Vibration through SDL: a haptic device with rumble, else a game controller's rumble, else nothing.
+// Vibration through SDL: a haptic device with rumble, else a game controller's rumble, else (in
+// the browser) the phone's own vibration, else nothing.
 
 #include <SDL.h>
 

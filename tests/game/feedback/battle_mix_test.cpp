@@ -1,5 +1,6 @@
 // A busy battle's sounds rendered through the real mixer into SDL's disk audio driver, and the
-// written mix checked for clipping, loudness, audible pops and the sound switch.
+// written mix checked for clipping and true peak, its loudest stretch (EBU R128, libebur128),
+// audible pops and the sound switch.
 
 #if BS_HAVE_SDL
 
@@ -25,6 +26,7 @@
 #include "engine/game_object.h"
 #include "game/feedback/sound_manager.h"
 #include "game/state/process_statics.h"
+#include "platform/sdl/loudness_meter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_test_support.h"
 
@@ -170,13 +172,18 @@ TEST_F(BattleMixTest, ABusyBattleStaysUnderFullScaleYetPopsAreHeardAndSoundOffIs
   const std::vector<std::int16_t> mix = Render();
   ASSERT_GE(mix.size(), static_cast<std::size_t>(kEnd * kRate) * 2);
 
-  EXPECT_LT(Measure(mix, 0, kEnd).peak, 32767) << "no sample at full scale";
+  const sdltest::Loudness whole = sdltest::Measure(mix, kRate);
+  EXPECT_EQ(whole.clipped, 0) << "no sample at full scale";
+  EXPECT_LE(whole.truePeak, -1.0) << "not even between the samples";
 
-  // The bound is about -12 dB of full scale. This battle comes out near 5,000; with every clip
-  // at full level and nothing limiting the sum it passed 10,000.
-  constexpr double kLoudestSecond = 8000;
-  for (double t = 0; t + 1 <= kSoundOffAt; t += 0.25)
-    EXPECT_LT(Measure(mix, t, t + 1).rms, kLoudestSecond) << "second from " << t;
+  // The busiest three seconds a battle can bring stay within a few LU of the -16 LUFS every
+  // scene is mixed to (this one comes out near -15.6); with every clip at full level they pass -8.
+  constexpr double kLoudestShortTerm = -12.0;
+  for (double t = 0; t + 3 <= kSoundOffAt; t += 0.5) {
+    const auto a = static_cast<std::ptrdiff_t>(t * kRate) * 2, b = static_cast<std::ptrdiff_t>((t + 3) * kRate) * 2;
+    const double shortTerm = sdltest::Measure({mix.begin() + a, mix.begin() + b}, kRate).integrated;
+    EXPECT_LT(shortTerm, kLoudestShortTerm) << "three seconds from " << t;
+  }
 
   // What was handed over at `t` is heard after at most the buffer being mixed then.
   const auto heardFrom = [&](double t) {

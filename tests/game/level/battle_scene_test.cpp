@@ -181,6 +181,7 @@ TEST_F(BattleSceneTest, TheHeadlessLevelRunLogsTheFirstWaveTheSameWayEveryTime) 
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(logs[0].rfind("{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Loading\"}\n"
                           "{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Game\"}\n"
+                          "{\"frame\":0,\"time\":0,\"event\":\"music\",\"theme\":\"BattleTheme\"}\n"
                           "{\"frame\":1,\"time\":0.016667,\"event\":\"wave_announced\",\"wave\":1}\n",
                           0),
             0u)

@@ -28,6 +28,14 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// The text of a recorded starting value.
+std::string& value(engine::Replay& r, std::string_view name) {
+  for (auto& [k, v] : r.startState)
+    if (k == name) return v;
+  ADD_FAILURE() << "no starting value " << name;
+  return r.startState.front().second;
+}
+
 class ReplayRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,8 +121,15 @@ TEST_F(ReplayRun, ARefusedReplayIsOneLineAndStatusOne) {
   other.scene = "Scenes/Main";  // a menu is not a battle
   const std::string notABattle = engine::EncodeReplay(other);
   other.scene = "Scenes/Game";
+  const engine::Replay sound = other;
   std::erase_if(other.startState, [](const auto& value) { return value.first == "levelNumber"; });
   const std::string missingValue = engine::EncodeReplay(other);
+  // The good battle with one thing changed to what no run of the game ever had.
+  const auto spoiled = [&](void (*spoil)(engine::Replay&)) {
+    engine::Replay r = sound;
+    spoil(r);
+    return engine::EncodeReplay(r);
+  };
   struct Case {
     const char* name;
     std::string bytes;
@@ -125,6 +140,24 @@ TEST_F(ReplayRun, ARefusedReplayIsOneLineAndStatusOne) {
       {"another game version", oldGame, "game version 0.0.1"},
       {"not a battle", notABattle, "Scenes/Main"},
       {"a starting value missing", missingValue, "lacks the starting value"},
+      {"slot 1000", spoiled([](engine::Replay& r) { value(r, "levelNumber") = "1000"; }), "'levelNumber'"},
+      {"boss 100", spoiled([](engine::Replay& r) { value(r, "boss") = "100"; }), "'boss'"},
+      {"a counter at the int limit", spoiled([](engine::Replay& r) { value(r, "blackHoleNumber") = "2147483647"; }),
+       "'blackHoleNumber'"},
+      {"an infinite float", spoiled([](engine::Replay& r) { value(r, "gameBossBaseHealth") = "7f800000"; }),
+       "'gameBossBaseHealth'"},
+      {"a saved count past the save's range",
+       spoiled([](engine::Replay& r) {
+         std::string& save = value(r, "save");
+         const std::size_t at = save.find("<playerStars>") + 13;
+         save.replace(at, save.find('<', at) - at, "2000000000");
+       }),
+       "playerStars"},
+      {"a time scale of 3.4e38", spoiled([](engine::Replay& r) { r.clock.time.timeScale = 3.4e38f; }), "time scale"},
+      {"a game time of -1e300", spoiled([](engine::Replay& r) { r.clock.time.time = -1e300; }), "game time"},
+      {"a 1 x 1 screen", spoiled([](engine::Replay& r) { r.screenWidth = r.screenHeight = 1; }), "screen size"},
+      {"a physics step of 1e-30", spoiled([](engine::Replay& r) { r.clock.time.fixedDeltaTime = 1e-30f; }),
+       "physics step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -96,10 +96,16 @@ TEST_F(ReplaysPageTest, ListsNewestFirstTenToAPageAndPlaysTheOneTapped) {
 }
 
 TEST_F(ReplaysPageTest, ARefusedReplayShowsWhyAndDoesNotPlay) {
-  const std::vector<std::string> paths = Keep(1);
-  std::filesystem::resize_file(paths[0], std::filesystem::file_size(paths[0]) - 8);
+  const std::vector<std::string> paths = Keep(2);
+  // The list reads headers only: a damaged header shows, a cut-off body is found at the tap.
+  std::fstream header(paths[0], std::ios::in | std::ios::out | std::ios::binary);
+  header.seekp(24);
+  header.put('\x7f');
+  header.close();
+  std::filesystem::resize_file(paths[1], std::filesystem::file_size(paths[1]) - 8);
   OpenPage();
-  EXPECT_EQ(RowText(1), "Unreadable replay");
+  EXPECT_EQ(RowText(2), "Unreadable replay");
+  EXPECT_EQ(RowText(1).rfind("Slot 2   lost", 0), 0u) << RowText(1);
   Tap(Button("ReplayRow1"));
   EXPECT_TRUE(launched.empty());
   ASSERT_TRUE(GameAlertText::instance);

@@ -50,6 +50,16 @@ TEST_F(RunModes, ADataFolderThatCannotBeMadeIsOneClearError) {
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
+TEST_F(RunModes, AnEventLogThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  const GameRun r =
+      RunGame("", "--headless --level 1 --frames 100000 --stats --data-dir '" + dir + "/d' --events /dev/full");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Cannot write the event log '/dev/full'"), std::string::npos) << r.output;
+  // The run stopped at the first line instead of playing its 100,000 frames.
+  EXPECT_NE(r.output.find("stats: frames 1,"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/d/BubbleSiegeSave.save")) << "the quit path still saves";
+}
+
 TEST_F(RunModes, AMachineWithoutFontsIsOneClearError) {
   const std::string config = dir + "/fonts.conf";
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
@@ -71,7 +81,10 @@ TEST_F(RunModes, AnOptionIsNeverTakenAsTheValueOfAnother) {
 
 TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
   const std::string data = dir + "/data";
-  ASSERT_EQ(RunGame("", "--headless --frames 60 --data-dir '" + data + "'").status, 0);
+  // Two runs: a save, its last good copy and a replay to play.
+  for (int run = 0; run < 2; ++run)
+    ASSERT_EQ(RunGame("", "--headless --level 1 --frames 60 --data-dir '" + data + "'").status, 0);
+  const std::string replay = std::filesystem::directory_iterator(data + "/replays")->path().string();
   const std::string save = data + "/BubbleSiegeSave.save";
   std::ifstream in(save);
   const std::string before((std::istreambuf_iterator<char>(in)), {});
@@ -94,17 +107,22 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
       {"the leaderboard, not there yet", dir, data + "/leaderboard.txt"},
       {"a link to the leaderboard, not there yet", dir, "dangling.jsonl"},
       {"a set-aside copy", dir, save + ".unreadable-3"},
+      {"the last good copy", dir, save + ".last-good"},
       {"a temporary file", dir, save + ".tmp-123"},
       {"a screenshot over the save", dir, "shot.png", true},
   };
-  for (const auto& c : cases) {
-    const GameRun r = RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "' " +
-                                                          (c.screenshot ? "--screenshot '" : "--events '") + c.events + "'");
-    EXPECT_EQ(r.status, 2) << c.what << "\n" << r.output;
-    EXPECT_NE(r.output.find("names a file the game keeps"), std::string::npos) << c.what << "\n" << r.output;
-    std::ifstream now(save);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), {}), before) << c.what;
-  }
+  // A replay refuses them as a normal run does.
+  for (const std::string& mode : {std::string(), " --replay '" + replay + "'"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + mode);
+      const GameRun r =
+          RunGame("cd '" + c.cd + "' &&", "--headless --frames 60 --data-dir '" + data + "'" + mode + " " +
+                                              (c.screenshot ? "--screenshot '" : "--events '") + c.events + "'");
+      EXPECT_EQ(r.status, 2) << r.output;
+      EXPECT_NE(r.output.find("names a file the game keeps"), std::string::npos) << r.output;
+      std::ifstream now(save);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), {}), before);
+    }
   EXPECT_FALSE(std::filesystem::exists(data + "/leaderboard.txt"));
   // Any other name in the folder is fine.
   const GameRun r = RunGame("", "--headless --frames 5 --data-dir '" + data + "' --events '" + data + "/run.jsonl'");

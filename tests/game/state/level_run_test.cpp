@@ -37,6 +37,8 @@ const std::map<std::string_view, std::string_view> kProcessWide{
     {"daySetReward", "login reward tuning, never changed"},
     {"baseCost", "upgrade price tuning, never changed"},
     {"launch", "how the menu opens a replay window"},
+    {"heldAlert", "a message that waits for the next alert banner, whichever scene shows it"},
+    {"toldThisRun", "a damaged save is told once per run of the program"},
 };
 
 // The text of a declaration from `from` up to its first `=`, `{` or `;` outside brackets; empty

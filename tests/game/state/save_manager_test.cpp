@@ -113,6 +113,23 @@ TEST_F(SaveManagerTest, WriteWaitsWhileTheGameIsFrozen) {
   EXPECT_EQ(OnDisk().playerStars, 3);
 }
 
+TEST_F(SaveManagerTest, LosingFocusWritesAWaitingSaveAtOnce) {
+  const auto loseFocus = [this] {
+    eng->input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+    eng->Frame(kFrame);
+    eng->input.keysDown[static_cast<int>(engine::Key::FocusLost)] = false;
+  };
+  RunFor(1);
+  loseFocus();
+  EXPECT_EQ(SavedCount(), 1) << "nothing was waiting";
+  PlayerStats.playerStars = 4;
+  SaveManager::saveAfterAction = true;
+  RunFor(0.1);
+  loseFocus();
+  EXPECT_EQ(SavedCount(), 2);
+  EXPECT_EQ(OnDisk().playerStars, 4);
+}
+
 TEST_F(SaveManagerTest, ALaterRunLoadsTheFileIntoTheStatics) {
   PlayerStats.playerLevel = 7;
   LevelFinishTrueFalse.mondayDailyReward = true;
