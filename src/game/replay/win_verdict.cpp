@@ -59,7 +59,8 @@ WinVerdict JudgeWinReplay(std::string_view bytes, const std::string& scratchFold
   player.Begin();
 
   engine.CreateObject("SaveManager").AddComponent<SaveManager>();
-  if (!RestoreStartState(replay.startState, why)) return Refuse(Kind::Unreadable, why);
+  // Missing, malformed or out of the save's ranges: values no real game could have either.
+  if (!RestoreStartState(replay.startState, why)) return Refuse(Kind::Impossible, why);
   WinVerdict verdict;
   if (!RealGameCouldStart(verdict.start, why)) return Refuse(Kind::Impossible, why);
   engine.LoadScene(replay.scene);

@@ -90,6 +90,12 @@ TEST_F(WinVerdictTest, ThePilotsFirstWinIsProvedAndNothingElseIs) {
       {"edited to claim slot 2", edited([](engine::Replay& r) { SetStart(r, "levelNumber", "2"); }), Kind::Impossible},
       {"edited to be invulnerable", edited([](engine::Replay& r) { SetStart(r, "invulnerable", "1"); }),
        Kind::Impossible},
+      {"with a saved value out of the save's ranges", edited([](engine::Replay& r) {
+         for (auto& [name, value] : r.startState)
+           if (const auto at = value.find("<level1number>1<"); name == "save" && at != std::string::npos)
+             value.replace(at, 16, "<level1number>2000000001<");
+       }),
+       Kind::Impossible},
       {"a how-to-play battle", edited([](engine::Replay& r) { r.scene = "Scenes/HowToPlay"; }), Kind::NotALevel},
       {"of another game version", edited([](engine::Replay& r) { r.gameVersion = "0.0.1"; }), Kind::Unreadable},
       {"truncated", [&] { return saved.substr(0, saved.size() / 2); }, Kind::Unreadable},
