@@ -32,6 +32,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::HandleTo;
 using engine::Vec2;
 
 // Under the wave banners (20); the win and lose screens use 40 to 42, the alert banner 60.
@@ -42,11 +43,6 @@ constexpr int kPauseLayer = 50;
 constexpr Color kCoinColor{255, 215, 90, 255};
 constexpr Color kGemColor{120, 200, 255, 255};
 constexpr Color kCaptionColor{190, 210, 255, 255};
-
-template <class T>
-engine::Handle<T> HandleTo(T& c) {
-  return GameObject::HandleOf(&c);
-}
 
 engine::Label& LabelOn(GameObject& o) {
   if (auto* l = o.GetComponent<engine::Label>()) return *l;

@@ -32,6 +32,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::HandleTo;
 using engine::Vec2;
 
 constexpr int kSkillLayer = 20;
@@ -39,11 +40,6 @@ constexpr int kLoseLayer = 40;
 constexpr int kOfferLayer = 60;
 constexpr Vec2 kCanvas{1080, 1920};
 constexpr Vec2 kEngineOffset{0, -0.78f};
-
-template <class T>
-engine::Handle<T> HandleTo(T& c) {
-  return GameObject::HandleOf(&c);
-}
 
 GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship, Vec2 offset, bool active) {
   GameObject& o = e.Spawn(t, ship.Position() + engine::Vec3(offset), {}, &ship);

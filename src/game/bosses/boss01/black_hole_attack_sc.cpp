@@ -18,7 +18,7 @@ engine::Sequence BlackHoleAttackSc::DestroyAfterLife() {
 void BlackHoleAttackSc::OnTriggerStay(engine::Collider& other) {
   if (other.gameObject().tag != tags::kPlayer) return;
   engine::GameObject* ship = engine().Find(other.gameObject().name);
-  player = ship ? ship->GetHandle() : engine::Handle<engine::GameObject>{};
+  player = engine::GameObject::HandleOf(ship);
   if (!ship) return;
   const engine::Vec2 to = engine::MoveTowards(ship->Position().XY(), gameObject().Position().XY(), kPullStep);
   ship->SetPosition({to.x, to.y, 0});

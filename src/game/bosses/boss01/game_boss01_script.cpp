@@ -29,7 +29,7 @@ constexpr std::array<VolleyArrow, 4> kVolley{{
 void GameBoss01Script::FindOwnPositionsAndSpawns() {
   for (std::size_t i = 0; i < shurikens.size(); ++i) {
     engine::GameObject* marker = engine().Find(kShurikens[i].marker);
-    shurikenPositions[i] = marker ? marker->GetHandle() : Object{};
+    shurikenPositions[i] = engine::GameObject::HandleOf(marker);
     const engine::Vec3 at = marker ? marker->Position() : gameObject().Position();
     if (shurikens[i].build) engine().Spawn(shurikens[i], {at.x, at.y, 0});
   }

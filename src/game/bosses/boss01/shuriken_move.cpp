@@ -32,7 +32,7 @@ void ShurikenMove::Update() {
   const engine::GameObject* home = marker.Get();
   if (!followGameBossAtStart && home) MoveTowards(home->Position().XY());
   engine::GameObject* ship = engine().Find(names::kPlayer);
-  player = ship ? ship->GetHandle() : engine::Handle<engine::GameObject>{};
+  player = engine::GameObject::HandleOf(ship);
   engine::Vec3 e = gameObject().localEuler();
   gameObject().SetLocalEuler({e.x, e.y, e.z + kTurnDegrees});
   if (GameBoss01Script::Defeated()) {

@@ -15,8 +15,7 @@
 #include "game/state/tags.h"
 
 void GameBoss03Script::FindOwnPositionsAndSpawns() {
-  engine::GameObject* centre = engine().Find(names::kCenterPoint);
-  centerPoint = centre ? centre->GetHandle() : Object{};
+  centerPoint = engine::GameObject::HandleOf(engine().Find(names::kCenterPoint));
 }
 
 void GameBoss03Script::StartAttacks() { bombSequence_ = StartSequence(StartBombAttackTimer()); }

@@ -18,8 +18,7 @@ void GameBoss04Script::FindOwnPositionsAndSpawns() {
   const engine::Vec3 p = gameObject().Position();
   engine::GameObject& s = engine().Spawn(shield, {p.x, p.y, 0});
   s.name = std::string(names::kBossShield);
-  engine::GameObject* found = engine().Find(names::kBossShield);
-  bossShield = found ? found->GetHandle() : Object{};
+  bossShield = engine::GameObject::HandleOf(engine().Find(names::kBossShield));
   SetActive(bossShield, false);
 }
 

@@ -18,10 +18,7 @@ constexpr std::array<std::pair<int, int>, 6> kRayRanges{{{0, 91}, {30, 151}, {90
 }  // namespace
 
 void GameBoss05Script::FindOwnPositionsAndSpawns() {
-  auto find = [this](std::string_view name) {
-    engine::GameObject* o = engine().Find(name);
-    return o ? o->GetHandle() : Object{};
-  };
+  auto find = [this](std::string_view name) { return engine::GameObject::HandleOf(engine().Find(name)); };
   leftSide = find(names::kBoss05LeftSpikeAttackAlert);
   rightSide = find(names::kBoss05RightSpikeAttackAlert);
   leftSidePos = find(names::kLeftSideAlertPosSpikeAttack);

@@ -12,7 +12,7 @@
 void Spike05Sc::Start() {
   body = gameObject().GetComponent<engine::Rigidbody>();
   engine::GameObject* ship = engine().Find(names::kPlayer);
-  playerPos = ship ? ship->GetHandle() : engine::Handle<engine::GameObject>{};
+  playerPos = engine::GameObject::HandleOf(ship);
   // Without a ship it flies at the ship's usual place.
   const engine::Vec2 target = ship ? ship->Position().XY() : engine::Vec2{0, field::kShipStartY};
   const engine::Vec2 from = gameObject().Position().XY();

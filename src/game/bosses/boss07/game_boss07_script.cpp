@@ -33,7 +33,7 @@ engine::Sequence GameBoss07Script::StartMineAttack() {
 
 void GameBoss07Script::MineAttack() {
   engine::GameObject* centre = engine().Find(names::kCenterPosition);
-  centerPosition = centre ? centre->GetHandle() : Object{};
+  centerPosition = engine::GameObject::HandleOf(centre);
   const engine::Vec3 c = centre ? centre->Position() : engine::Vec3{};
   Phase("mine_field");
   while (numberOfMinesToDeploy < kMinesPerField) {
