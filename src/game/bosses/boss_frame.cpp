@@ -253,6 +253,16 @@ engine::Sequence BossFrame::SmallExplosionsPlayNonStop() {
 
 void BossFrame::RestThenDiveAgain() { neonRest_ = StartSequence(NeonRest()); }
 
+bool BossFrame::AnotherVolley(int& count, int last) {
+  if (count < last) {
+    count += 1;
+    return true;
+  }
+  count = 0;
+  RestThenDiveAgain();
+  return false;
+}
+
 engine::Sequence BossFrame::NeonRest() {
   startNeonAttack = false;
   startMovement = true;

@@ -101,6 +101,9 @@ class BossFrame : public engine::Behaviour {
   // Started by the attack's last volley; the defeat stops it.
   static constexpr double kNeonRestSeconds = 10;
   void RestThenDiveAgain();
+  // After volley `count` of a neon attack: true when another follows, counted; after the last,
+  // false, with the count back at 0 and the rest begun.
+  bool AnotherVolley(int& count, int last);
 
  private:
   void Damage(int damage);

@@ -65,17 +65,11 @@ engine::Sequence GameBoss01Script::NeonVolleys() {
     SetActive(neonFlash, true);
     for (const VolleyArrow& a : kVolley) NeonAttack(this->*a.arrow, a.xpos, a.ypos, a.zrotation);
     co_await engine::Wait(kVolleyHalfSeconds);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      SetActive(neonFlash, false);
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    blackHoleAttOnOff = false;
+    // The black holes stop with the last volley, before the rest begins.
+    if (timeToDeployNeonAttack >= kLastVolley) blackHoleAttOnOff = false;
     SetActive(neonFlash, false);
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 

@@ -51,14 +51,8 @@ engine::Sequence GameBoss02Script::NeonVolleys() {
     NeonAttack(neonAttack, kShotRight.x, kShotRight.y);
     co_await engine::Wait(kFlashSeconds);
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyGapSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyGapSeconds);
   }
 }
 

@@ -94,14 +94,8 @@ engine::Sequence GameBoss03Script::NeonRing() {
     rotationAngle += kTurnDegrees;
     if (engine::GameObject* centre = centerPoint.Get()) centre->SetEuler({0, 0, static_cast<float>(rotationAngle)});
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 

@@ -83,14 +83,8 @@ engine::Sequence GameBoss04Script::NeonVolleys() {
       if (t->build) engine().Spawn(*t, {p.x, p.y - kArrowsBelow, 0});
     co_await engine::Wait(kVolleyHalfSeconds);
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 
