@@ -214,10 +214,14 @@ void BuildLevelDirector(engine::Engine& engine) {
 
 }  // namespace
 
-void BuildBattleField(engine::Engine& engine) {
+void BuildPlayField(engine::Engine& engine) {
   engine.camera.orthographicSize = field::kCameraSize;
   BuildBackdrop(engine);
   BuildFieldEdges(engine);
+}
+
+void BuildBattleField(engine::Engine& engine) {
+  BuildPlayField(engine);
   BuildSoundObjects(engine);
   BuildLevelDirector(engine);
   BuildAlertBanner(engine);

@@ -131,17 +131,11 @@ void BuildBossHealthBar(engine::Engine& engine, LevelX* level) {
     canvas->SetActive(false);
     if (level) level->gameBossUniversalCanvas = canvas->GetHandle();
   }
-  GameObject& bar = canvas->AddChild("BossHealthBar");
-  bar.SetLocalPosition({0, 730});
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.size = {820, 46};
-  slider.layer = kHudLayer;
-  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, {235, 60, 80, 255}, kHudLayer + 1);
-  fill.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
-  slider.fill = &fill;
-  auto& health = bar.AddComponent<HealthBar>();
+  engine::Slider& slider = engine::AddSliderObject(*canvas, "BossHealthBar", {0, 730}, {820, 46}, {235, 60, 80, 255},
+                                                   kHudLayer);
+  auto& health = slider.gameObject().AddComponent<HealthBar>();
   health.slider = HandleTo(slider);
-  health.fill = HandleTo(fill);
+  health.fill = HandleTo(*slider.fill);
 }
 
 engine::Label& WinLine(GameObject& win, const char* name, const char* caption, float y) {

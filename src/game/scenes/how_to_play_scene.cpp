@@ -190,9 +190,7 @@ void PlayButtonSound() {
 // The how-to-play level: the battle screen's pieces shown one explanation at a time, then a
 // first wave of one black and one red bubble.
 void BuildHowToPlayScene(engine::Engine& engine) {
-  engine.camera.orthographicSize = field::kCameraSize;
-  BuildBackdrop(engine);
-  BuildFieldEdges(engine);
+  BuildPlayField(engine);
   BuildSoundObjects(engine);
   BuildTouchEffect(engine);
 
