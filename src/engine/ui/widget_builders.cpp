@@ -66,7 +66,7 @@ Slider& AddSliderObject(GameObject& parent, const std::string& name, Vec2 positi
   slider.size = size;
   slider.layer = layer;
   Image& fill = AddImageObject(o, "Fill", {0, 0}, size, fillColor, layer + 1);
-  fill.shape = Shape::Of(ShapeKind::Capsule);
+  fill.shape = Shape{.kind = ShapeKind::Capsule};
   slider.fill = &fill;
   return slider;
 }

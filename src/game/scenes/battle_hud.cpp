@@ -100,7 +100,7 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   auto& blocker = overlay.AddComponent<engine::Image>();
   blocker.size = {4000, 1920};
   blocker.color = {0, 0, 0, 160};
-  blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kPauseLayer;
   blocker.blocksPresses = true;
   engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 220}, 120, kPauseLayer + 1, {255, 255, 255, 255}, true);
@@ -150,9 +150,7 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
   engine::Handle<GameObject>* slots[] = {&stars.star1, &stars.star2, &stars.star3};
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-190.0f + 190.0f * static_cast<float>(i), 240};
-    engine::Shape star = engine::Shape::Of(engine::ShapeKind::Star);
-    star.sides = 5;
-    star.innerRatio = 0.45f;
+    const engine::Shape star{.kind = engine::ShapeKind::Star, .sides = 5, .innerRatio = 0.45f};
     engine::AddImageObject(win, "StarSlot", at, {150, 150}, {70, 75, 110, 255}, kWinDisplayLayer).shape = star;
     engine::Image& earned =
         engine::AddImageObject(win, "Star" + std::to_string(i + 1), at, {150, 150}, kCoinColor, kWinDisplayLayer + 1);

@@ -50,7 +50,7 @@ GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship,
 // A see-through black over the whole screen, square to its corners, that takes every press.
 void AddScreenDim(GameObject& root, std::uint8_t alpha, int layer) {
   engine::Image& dim = engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, alpha}, layer);
-  dim.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  dim.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   dim.blocksPresses = true;
 }
 
@@ -105,11 +105,7 @@ struct IconPiece {
 };
 
 engine::Shape IconShape(engine::ShapeKind kind, Color fill, Color glow) {
-  engine::Shape s = engine::Shape::Of(kind);
-  s.fill = fill;
-  s.glow = 0.3f;
-  s.glowColor = glow;
-  return s;
+  return {.kind = kind, .fill = fill, .glow = 0.3f, .glowColor = glow};
 }
 
 // Two red shots side by side: the red projectiles.
@@ -159,10 +155,8 @@ ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject
   };
   for (const SkillButton& b : buttons) {
     engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
-    button.shape = engine::Shape::Of(engine::ShapeKind::Circle);
-    button.shape.outlineWidth = 0.05f;
-    button.shape.outline = {255, 255, 255, 200};
-    button.shape.highlight = 0.4f;
+    button.shape = engine::Shape{.kind = engine::ShapeKind::Circle,
+                                 .outlineWidth = 0.05f, .outline = {255, 255, 255, 200}, .highlight = 0.4f};
     for (const IconPiece& piece : b.icon())
       engine::AddImageObject(button.gameObject(), "icon", piece.at, piece.size, {255, 255, 255, 255}, kSkillLayer + 1)
           .shape = piece.shape;
