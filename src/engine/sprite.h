@@ -42,12 +42,6 @@ struct Shape {
   float glow = 0.0f;  // soft halo, fraction of the size; 0 for none
   Color glowColor{255, 255, 255, 96};
   float highlight = 0.0f;  // glossy white spot at the upper left, strength 0..1
-
-  static Shape Of(ShapeKind k) {
-    Shape s;
-    s.kind = k;
-    return s;
-  }
 };
 
 class Sprite : public Component {

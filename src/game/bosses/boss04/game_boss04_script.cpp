@@ -98,7 +98,6 @@ void GameBoss04Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.6f;
 // The arrows' ladder under the boss, in units from its centre: Pos01 in the middle, then rows
 // that the two arrows cross from side to side.
 constexpr float kLadderX = 4.0f;
@@ -114,42 +113,12 @@ constexpr std::array<std::pair<std::string_view, engine::Vec2>, 9> kLadder{{
     {names::kGameBoss04NeonAttackPos08, {kLadderX, -8.6f}},
 }};
 
-// A squat armoured hexagon with a glowing core: a fortress rather than boss 01's star.
-engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Polygon);
-  s.sides = 6;
-  s.fill = {40, 90, 150, 255};
-  s.radialGradient = true;
-  s.centerColor = {150, 210, 255, 255};
-  s.outlineWidth = 0.05f;
-  s.outline = {200, 235, 255, 255};
-  s.glow = 0.12f;
-  s.glowColor = {80, 170, 255, 110};
-  s.highlight = 0.3f;
-  return s;
-}
-
-engine::Shape Core() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 6;
-  s.innerRatio = 0.55f;
-  s.fill = {20, 40, 80, 255};
-  s.radialGradient = true;
-  s.centerColor = {120, 255, 230, 255};
-  s.outlineWidth = 0.06f;
-  s.outline = {120, 255, 230, 255};
-  return s;
-}
-
 }  // namespace
 
 engine::Template GameBoss04Template() {
   return {"GameBoss04", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
-            GameBoss04Script& boss = o.AddComponent<GameBoss04Script>();
-            engine::GameObject& core = o.AddChild("bossCore");
-            core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.3f, 1.3f}, engine::Color{255, 255, 255, 255}, 11);
-            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{60, 255, 200, 255});
+            const BossLook& look = AllBossLooks().boss04;
+            GameBoss04Script& boss = BuildBoss<GameBoss04Script>(o, look);
             boss.bossShieldSprite = BuildBossShieldDome(o, boss_shield::kRadius).GetHandle();
             for (const auto& [name, at] : kLadder) o.AddChild(std::string(name)).SetLocalPosition(at);
             for (std::size_t i = 0; i < boss.spBoss04.size(); ++i)
@@ -157,6 +126,6 @@ engine::Template GameBoss04Template() {
             boss.shield = BossShieldTemplate();
             boss.neonArrowLeft = NeonAttack04Template(1);
             boss.neonArrowRight = NeonAttack04Template(2);
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }
