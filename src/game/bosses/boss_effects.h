@@ -1,6 +1,7 @@
 #pragma once
-// The scene-set parts every boss template gives its frame: the poison marker, the fire effect,
-// the ten small explosions placed on the body, and the final explosion's template.
+// What every boss template builds: the boss drawn from its row of the look table, and the
+// scene-set parts it gives its frame (the poison marker, the fire effect, the ten small
+// explosions placed on the body, and the final explosion's template).
 
 #include "engine/game_object.h"
 #include "engine/math.h"
