@@ -46,10 +46,6 @@ constexpr std::array<double, 3> kExplosionSoundGaps{0.1, 0.2, 0.05};
 
 }  // namespace
 
-void BossFrame::SetActive(const Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 BossFrame::BossFrame(int bossIndex, bool hasHalfHealthAttack)
     : maxHealth(LevelFinishTrueFalse.gameBossBaseHealth * static_cast<float>(LevelFinishTrueFalse.levelXStorage)),
       bossIndex_(bossIndex),
@@ -78,10 +74,7 @@ void BossFrame::Start() {
 
 void BossFrame::FindPositionsForMovementAndAttackInTheScene() {
   FindOwnPositionsAndSpawns();
-  auto find = [this](std::string_view name) {
-    engine::GameObject* o = engine().Find(name);
-    return o ? o->GetHandle() : Object{};
-  };
+  auto find = [this](std::string_view name) { return engine::GameObject::HandleOf(engine().Find(name)); };
   gameBossLeftLocator = find(names::kGameBossLeftLocator);
   gameBossRightLocator = find(names::kGameBossRightLocator);
   gameBossTopLocator = find(names::kGameBossTopLocator);
@@ -259,6 +252,16 @@ engine::Sequence BossFrame::SmallExplosionsPlayNonStop() {
 }
 
 void BossFrame::RestThenDiveAgain() { neonRest_ = StartSequence(NeonRest()); }
+
+bool BossFrame::AnotherVolley(int& count, int last) {
+  if (count < last) {
+    count += 1;
+    return true;
+  }
+  count = 0;
+  RestThenDiveAgain();
+  return false;
+}
 
 engine::Sequence BossFrame::NeonRest() {
   startNeonAttack = false;

@@ -16,10 +16,6 @@ namespace {
 
 void CountWatchedAdvert() { PlayerStats.dailyWatchAdCountQuest02 += 1; }
 
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 const char* ResultName(engine::ShowResult r) {
   switch (r) {
     case engine::ShowResult::Finished:

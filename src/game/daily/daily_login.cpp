@@ -25,10 +25,6 @@ constexpr std::array<LoginDay, 7> kLoginDays{{{Reward::Coins, 1},
                                               {Reward::Gemstones, 6},
                                               {Reward::Gemstones, 7}}};
 
-void SetActive(Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 // Only `day` true.
 std::array<bool, 7> OnlyDay(int day) {
   std::array<bool, 7> a{};

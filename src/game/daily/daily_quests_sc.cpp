@@ -13,10 +13,6 @@
 
 namespace {
 
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 int& Selector(int slot) {
   int* selectors[] = {&DailyQuest.randomQuest01, &DailyQuest.randomQuest02, &DailyQuest.randomQuest03};
   return *selectors[slot - 1];

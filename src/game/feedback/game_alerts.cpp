@@ -6,14 +6,6 @@
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/game_alert_text.h"
 
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-}  // namespace
-
 void GameAlerts::Awake() { instance = engine::GameObject::HandleOf(this); }
 
 void GameAlerts::Start() {

@@ -8,14 +8,6 @@
 #include "game/state/reward.h"
 #include "game/state/save_manager.h"
 
-namespace {
-
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-}  // namespace
-
 long long CheckEnemyCount::Target(int entry) {
   return static_cast<long long>(CensusStage(entry)) * destroyTargetNumber;
 }

@@ -24,10 +24,6 @@ namespace {
 constexpr const auto& kBossNumbers = kGameBossNumbers;
 constexpr int kBossWithCloneName = 3;
 
-void SetActive(const LevelX::Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 }  // namespace
 
 const std::array<LevelX::Wave, 3> LevelX::kWaves{{
@@ -101,7 +97,7 @@ bool LevelX::CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) cons
   if (const engine::GameObject* last = lastEnemyFound_.Get(); last && engine::Engine::HasTagIn(*last, arrayOfTags))
     return false;
   engine::GameObject* found = engine().FirstWithTagIn(arrayOfTags);
-  lastEnemyFound_ = found ? found->GetHandle() : Object{};
+  lastEnemyFound_ = engine::GameObject::HandleOf(found);
   return found == nullptr;
 }
 

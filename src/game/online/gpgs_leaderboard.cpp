@@ -6,12 +6,6 @@
 #include "game/feedback/menu_feedback.h"
 #include "game/feedback/sound_attach_to_button.h"
 
-namespace {
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-}  // namespace
-
 bool GPGSLeaderboard::SignedInOrRefuse() {
   engine::Services& s = engine().services;
   if (s.gameServices->IsAuthenticated()) {

@@ -10,10 +10,6 @@
 #include "game/state/player_stats.h"
 
 namespace {
-void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(on);
-}
-
 // Shield phases before its end S, in seconds: shown until S − 1, then hidden, shown, hidden
 // and shown for 0.2 s each; gone at S − kShieldOffAt.
 bool ShieldShown(float t, float s) { return t < s - 1.0f || (t >= s - 0.8f && t < s - 0.6f) || t >= s - 0.4f; }

@@ -11,12 +11,6 @@
 #include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 
-namespace {
-void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(on);
-}
-}  // namespace
-
 void PlDestroy::Start() { playerColliderOff = gameObject().GetComponent<engine::Collider>(); }
 
 void PlDestroy::OnTriggerEnter(engine::Collider& other) { CheckIfPlayerHaveColidedWithSomeone(other, true); }

@@ -12,10 +12,6 @@ namespace {
 constexpr engine::Color kOpaque{255, 255, 255, 255};
 constexpr engine::Color kFaded{255, 255, 255, 50};
 
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 // Next and previous: the browsed skin moves by one, wrapping, and its preview takes the old one's place.
 void Browse(const SkinPreviews& previews, int step) {
   const int from = PlayerStats.playerType;

@@ -45,8 +45,7 @@ void BuildAlertBanner(engine::Engine& engine) {
     engine::Image& img = f.AddComponent<engine::Image>();
     img.size = {1000, 170};
     img.color = {20, 24, 60, 230};
-    img.shape.outlineWidth = 0.03f;
-    img.shape.outline = {255, 200, 80, 255};
+    img.shape = {.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.03f, .outline = {255, 200, 80, 255}};
     img.layer = kAlertBannerLayer;
     f.SetActive(false);
     return f;
@@ -78,10 +77,8 @@ void BuildTouchEffect(engine::Engine& engine) {
   auto& touch = root.AddComponent<TouchAnimSc>();
   GameObject& ring = root.AddChild("TouchAnim");
   engine::Image& image = ring.AddComponent<engine::Image>();
-  image.shape = engine::Shape::Of(engine::ShapeKind::Ring);
-  image.shape.thickness = 0.12f;
-  image.shape.glow = 0.15f;
-  image.shape.glowColor = {150, 220, 255, 120};
+  image.shape = engine::Shape{.kind = engine::ShapeKind::Ring, .thickness = 0.12f,
+                              .glow = 0.15f, .glowColor = {150, 220, 255, 120}};
   image.color = {200, 235, 255, 255};
   image.size = {120, 120};
   image.layer = kTouchEffectLayer;

@@ -31,9 +31,8 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
   engine::Image& card = panel.AddComponent<engine::Image>();
   card.size = {860, 760};
   card.color = kPanelColor;
-  card.shape.cornerRadius = 0.06f;
-  card.shape.outlineWidth = 0.006f;
-  card.shape.outline = kStarColor;
+  card.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.06f,
+                .outlineWidth = 0.006f, .outline = kStarColor};
   card.layer = kTop3Layer + 1;
   engine::AddLabelObject(panel, "Title", "Top three", {0, 280}, 72, kTop3Layer + 2, kStarColor, true);
   auto& top3 = panel.AddComponent<LeaderboardTop3Sc>();

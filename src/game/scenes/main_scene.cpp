@@ -82,7 +82,7 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   engine::Button& blocker = dim.AddComponent<engine::Button>();
   blocker.size = {1080, 1920};
   blocker.normalColor = blocker.pressedColor = {0, 0, 0, 150};
-  blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kBackgroundLayer;
 
   GameObject& page = engine.CreateObject(row.page);
@@ -90,9 +90,8 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   engine::Image& panel = page.AddComponent<engine::Image>();
   panel.size = kPanelSize;
   panel.color = kPanelColor;
-  panel.shape.cornerRadius = 0.05f;
-  panel.shape.outlineWidth = 0.004f;
-  panel.shape.outline = {140, 180, 255, 255};
+  panel.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.05f,
+                 .outlineWidth = 0.004f, .outline = {140, 180, 255, 255}};
   panel.layer = kPageLayer;
   auto& animator = page.AddComponent<engine::Animator>();
   animator.states[MenuAnimation::kClosingState] = MenuAnimation::ClosingState();
@@ -151,8 +150,7 @@ void BuildMainScene(engine::Engine& engine) {
   };
   GameObject& home = engine.CreateObject("MainMenu");
   MainMenuSc& menu = home.AddComponent<MainMenuSc>();
-  engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);
-  sky.fill = {20, 26, 62, 255};
+  const engine::Shape sky{.kind = engine::ShapeKind::Box, .fill = {20, 26, 62, 255}};
   home.AddComponent<engine::Sprite>(sky, Vec2{12, 20}, Color{}, -20);
   AddCanvasLabel(home, "Title", "Bubble Siege", {0, 810}, 110, kHomeLayer, {255, 255, 255, 255}).bold = true;
   BuildSignInIndicator(home, menu);

@@ -31,17 +31,11 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   main.size = {880, 70};
   w.mainText = engine::GameObject::HandleOf(&main);
 
-  GameObject& bar = panel.AddChild(Numbered("sliderQuest", quest));
-  bar.SetLocalPosition({0, 45});
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.size = {800, 44};
-  slider.layer = layer;
-  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, {60, 170, 90, 255}, layer + 1);
-  fill.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
-  slider.fill = &fill;
+  engine::Slider& slider =
+      engine::AddSliderObject(panel, Numbered("sliderQuest", quest), {0, 45}, {800, 44}, {60, 170, 90, 255}, layer);
   w.slider = engine::GameObject::HandleOf(&slider);
-  engine::Label& progress =
-      engine::AddLabelObject(bar, Numbered("progressText", quest), "", {0, 0}, 34, layer + 2, kWhite, true);
+  engine::Label& progress = engine::AddLabelObject(slider.gameObject(), Numbered("progressText", quest), "", {0, 0}, 34,
+                                                   layer + 2, kWhite, true);
   progress.size = {400, 44};
   w.progressText = engine::GameObject::HandleOf(&progress);
 

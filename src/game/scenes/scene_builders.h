@@ -26,6 +26,8 @@ void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pau
 void BuildProjectilePanels(engine::Engine& engine);  // the bar of projectile panels beside the tips label
 void BuildBackdrop(engine::Engine& engine);     // the starfield behind the play field
 void BuildFieldEdges(engine::Engine& engine);   // the tagged edges bubbles turn at and shots end at
+// The field both the battle and the tutorial play on: the camera, the backdrop and the edges.
+void BuildPlayField(engine::Engine& engine);
 
 // The pieces of the ship that both the battle and the tutorial fly.
 struct ShipModels {

@@ -7,10 +7,6 @@
 
 namespace {
 
-void SetActive(const HowToPlayLevelX::Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 using H = HowToPlayLevelX;
 
 }  // namespace

@@ -309,20 +309,19 @@ void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget&
     }
   } else if (auto* slider = dynamic_cast<const engine::Slider*>(&w)) {
     const float share = slider->maxValue > 0 ? std::clamp(slider->value / slider->maxValue, 0.0f, 1.0f) : 0.0f;
-    DrawShape(engine::Shape::Of(engine::ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
+    DrawShape(engine::Shape{.kind = engine::ShapeKind::Capsule}, w.size, slider->backgroundColor, toLogical);
     // The fill image is drawn by itself; it only needs to know how far to fill.
     if (slider->fill) {
       slider->fill->fillAmount = share;
     } else {
-      DrawShape(engine::Shape::Of(engine::ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
+      DrawShape(engine::Shape{.kind = engine::ShapeKind::Capsule}, w.size, {120, 220, 140, 255}, toLogical, share);
     }
   } else if (auto* label = dynamic_cast<const engine::Label*>(&w)) {
     DrawText(label->text, centre, w.size, scale, label->fontSize, label->bold, static_cast<int>(label->align),
              label->color);
   } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {
-    engine::Shape box = engine::Shape::Of(engine::ShapeKind::RoundedBox);
-    box.outlineWidth = 0.04f;
-    box.outline = field->focused ? engine::Color{92, 200, 255, 255} : engine::Color{150, 160, 190, 255};
+    const engine::Color rim = field->focused ? engine::Color{92, 200, 255, 255} : engine::Color{150, 160, 190, 255};
+    const engine::Shape box{.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.04f, .outline = rim};
     DrawShape(box, w.size, {245, 247, 252, 255}, toLogical);
     const bool empty = field->text.empty();
     // A blinking caret while typing.

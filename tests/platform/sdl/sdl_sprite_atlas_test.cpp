@@ -47,16 +47,11 @@ class SpriteAtlasTest : public ::testing::Test {
   void TearDown() override { platform.reset(); }
 
   static Shape Glowing() {
-    Shape s = Shape::Of(ShapeKind::Circle);
-    s.fill = {60, 200, 90, 255};
-    s.glow = 0.2f;
-    s.glowColor = {255, 240, 160, 110};
-    s.outlineWidth = 0.05f;
-    s.highlight = 0.7f;
-    return s;
+    return {.kind = ShapeKind::Circle, .fill = {60, 200, 90, 255}, .outlineWidth = 0.05f,
+            .glow = 0.2f, .glowColor = {255, 240, 160, 110}, .highlight = 0.7f};
   }
 
-  [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib;
+  [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib{};
   engine::Engine e;
   std::unique_ptr<platform::SdlPlatform> platform;
 };

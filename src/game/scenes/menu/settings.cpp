@@ -11,10 +11,6 @@ namespace {
 constexpr std::array kSettingFields{&PlayerStatsRecord::phoneVibrateOnOff, &PlayerStatsRecord::phoneSoundOnOff,
                                     &PlayerStatsRecord::howToPlayOnOff, &PlayerStatsRecord::googlePlayOnOff};
 
-void SetActive(const Settings::Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 void Draw(bool on, const Settings::Object& buttonOn, const Settings::Object& buttonOff, const Settings::Object& extra) {
   SetActive(buttonOff, !on);
   SetActive(buttonOn, on);
