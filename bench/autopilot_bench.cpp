@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::vector<engine::LeaderboardEntry> entries;
-  if (!engine::LeaderboardFile::Parse(text, entries)) return 0;
-  const std::string written = engine::LeaderboardFile::Format(entries);
-  std::vector<engine::LeaderboardEntry> again;
-  if (!engine::LeaderboardFile::Parse(written, again) || again != entries) std::abort();
-  if (engine::LeaderboardFile::Format(again) != written) std::abort();
+  std::vector<platform::LeaderboardEntry> entries;
+  if (!platform::LeaderboardFile::Parse(text, entries)) return 0;
+  const std::string written = platform::LeaderboardFile::Format(entries);
+  std::vector<platform::LeaderboardEntry> again;
+  if (!platform::LeaderboardFile::Parse(written, again) || again != entries) std::abort();
+  if (platform::LeaderboardFile::Format(again) != written) std::abort();
   return 0;
 }

@@ -2,13 +2,13 @@
 # Builds the libFuzzer targets under fuzz/ with clang and runs each for SECONDS (default 60), all
 # targets at once, one process each. The committed seeds in fuzz/corpus/ are copied, not changed;
 # the grown corpus and any crashing input stay in build/fuzz/. Fails when a target finds a fault.
-#   tools/fuzz.sh [SECONDS] [TARGET...]      targets: save_text leaderboard
+#   tools/fuzz.sh [SECONDS] [TARGET...]      targets: save_text leaderboard replay
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:-60}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(save_text leaderboard)
+((${#TARGETS[@]})) || TARGETS=(save_text leaderboard replay)
 
 "$ROOT/tools/install-deps.sh"
 BUILD="$ROOT/build/fuzz"

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound effects and its short music loop into assets/sounds/.
+"""Synthesises the game's sound effects into assets/sounds/ (the music is tools/gen_music.py's).
 
 Every sound is built from sine, triangle and square tones, filtered noise and envelopes; the
 noise comes from a fixed-seed generator, so running this again gives the same bytes. All of them
-are normalised to one peak; how loud each plays is the game's mix, not the file's.
+are normalised to one peak; how loud each plays is the game's mix, not the file's. The longer
+ones are stored as Ogg Vorbis (oggenc from vorbis-tools, at a fixed serial number), the short
+ones as WAV.
 Usage: tools/gen_sounds.py [output folder]
 """
 
 import math
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -204,25 +208,7 @@ def victory():
     return out
 
 
-def background_music():
-    """A calm 6 s loop: four chords with a bass, a soft pad and a small melody."""
-    beat = 0.375  # 160 beats a minute, four beats a chord
-    chords = ((57, 60, 64), (53, 57, 60), (48, 52, 55), (55, 59, 62))  # Am F C G
-    melody = ((76, 72, 74, 76), (77, 76, 72, 69), (72, 74, 76, 79), (74, 71, 74, 67))
-    out = silence(beat * 16)
-    for c, (chord, line) in enumerate(zip(chords, melody)):
-        start = c * beat * 4
-        for m in chord:
-            mix_into(out, note(midi(m), beat * 4 - 0.02, "sine", 0.15, 0.5, 0.22), start)
-        for b in range(4):
-            mix_into(out, note(midi(chord[0] - 12), beat * 0.9, "triangle", 0.01, 0.2, 0.5), start + b * beat)
-            mix_into(out, note(midi(line[b]), beat * 0.85, "triangle", 0.01, 0.25, 0.35), start + b * beat)
-    # Every note ends inside the loop, so the end joins the start without a click.
-    return out[: int(beat * 16 * RATE)]
-
-
 SOUNDS = {
-    "backgroundmusic": background_music,
     "ButtonSound": button_sound,
     "Denied": denied,
     "EnemyPop": enemy_pop,
@@ -244,13 +230,25 @@ def write_wav(path, samples):
         w.writeframes(frames)
 
 
+# Sounds long enough that compression pays: a few kilobytes each instead of tens.
+COMPRESSED = ("GameOverSound", "PlayerExplode", "UseSkillSound", "VictorySound")
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "sounds")
     os.makedirs(out_dir, exist_ok=True)
-    for name, build in SOUNDS.items():
-        path = os.path.join(out_dir, name + ".wav")
-        write_wav(path, normalised(build()))
+    for serial, (name, build) in enumerate(SOUNDS.items(), start=100):
+        samples = normalised(build())
+        if name in COMPRESSED:
+            path = os.path.join(out_dir, name + ".ogg")
+            with tempfile.TemporaryDirectory() as tmp:
+                wav = os.path.join(tmp, name + ".wav")
+                write_wav(wav, samples)
+                subprocess.run(["oggenc", "-Q", "-q", "4", "--serial", str(serial), "-o", path, wav], check=True)
+        else:
+            path = os.path.join(out_dir, name + ".wav")
+            write_wav(path, samples)
         print(f"{path}: {os.path.getsize(path)} bytes")
 
 

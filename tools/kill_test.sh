@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL during its save writes TRIALS times (default 1000) and checks after
-# each kill that the save loads, holds one of the states the game wrote, and that the next run
-# leaves no temporary file. Prints a table of where the kills landed. Needs Linux (inotify).
+# Kills the game with SIGKILL during its writes (the save, its last good copy, the leaderboard,
+# replays and, with a DISPLAY, screenshots) TRIALS times (default 1000) and checks after each kill
+# that every file holds a state the game wrote or is whole, that the next start loads the save and
+# that it leaves no temporary file. Prints a table of where the kills landed. Needs Linux (inotify).
 #   tools/kill_test.sh [TRIALS] [SEED]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

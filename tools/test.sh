@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite
-# (GCC unless BS_CXX names another compiler, e.g. BS_CXX=clang++-14).
+# (GCC unless BS_CXX names another compiler, e.g. BS_CXX=clang++-14). BS_BUILD_TYPE=Release and
+# BS_SANITIZE=OFF build the suite the way a plain cmake build does.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/tools/install-deps.sh"
-# BS_CXX picks another compiler (CI also builds with clang++-14); each compiler has its own build folder.
+TYPE="${BS_BUILD_TYPE:-Debug}"
+SANITIZE="${BS_SANITIZE:-ON}"
+# Each compiler, build type and sanitizer choice has its own build folder (CI also builds with
+# clang++-14, and once in Release without the sanitizers).
 BUILD="$ROOT/build/test${BS_CXX:+-$(basename "$BS_CXX")}"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBS_SANITIZE=ON -DBS_WERROR=ON \
+[[ "$TYPE" != Debug ]] && BUILD+="-${TYPE,,}"
+[[ "$SANITIZE" != ON ]] && BUILD+="-nosan"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="$TYPE" -DBS_SANITIZE="$SANITIZE" -DBS_WERROR=ON \
   ${BS_CXX:+-DCMAKE_CXX_COMPILER="$BS_CXX"} >/dev/null
 cmake --build "$BUILD" -j"${BS_JOBS:-$(nproc)}"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version from Debian's source packages with emcmake:
-# SDL2, FreeType, SDL2_ttf, SDL2_mixer (WAV only), Box2D, pugixml and zlib, installed into one prefix.
+# SDL2, FreeType, SDL2_ttf, libogg, libvorbis, SDL2_mixer (WAV and Ogg Vorbis), Box2D, pugixml and
+# zlib, installed into one prefix.
 # Each library is built once; a stamp per library records its source version and build options,
 # so a new Debian revision or changed options rebuild just that library.
 # Usage: tools/web_deps.sh CACHE_DIR   (prints nothing but progress; the prefix is CACHE_DIR/prefix)
@@ -98,12 +99,29 @@ build_zlib() {
 }
 build_zlib
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# FreeType with only the modules the game's TrueType fonts need; the list's hash in the options
+# rebuilds it when the list changes.
+FT_MODULES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web_freetype_modules.h"
+mkdir -p "$CACHE/config"
+printf '#define FT_CONFIG_MODULES_H "%s"\n' "$FT_MODULES" >"$CACHE/config/freetype_modules.h"
 build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-include $CACHE/config/freetype_modules.h" \
+  -DBS_MODULES="$(sha256sum "$FT_MODULES" | cut -c1-16)"
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# Ogg Vorbis for the music and the longer sounds: SDL2_mixer reads it through libvorbisfile, as
+# Debian's desktop SDL2_mixer does, and the game's music streams through the same library.
+# libogg's CMake reads type sizes out of test programs, which Emscripten links into JavaScript
+# where CMake cannot find them; wasm32's sizes are fixed, so they are given.
+sizes=()
+for t in INT16:2 UINT16:2 INT32:4 UINT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t##*:}")
+done
+build libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${sizes[@]}"
+build libvorbis -DBUILD_TESTING=OFF
 build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=OFF
+  -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF \
+  "-Dvorbisfile_LINK_LIBRARIES=$PREFIX/lib/libvorbis.a;$PREFIX/lib/libogg.a"
 build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build pugixml -DPUGIXML_BUILD_TESTS=OFF
 

@@ -14,23 +14,29 @@
 #include <vector>
 
 #include "app/game_files.h"
+#include "app/leftover_files.h"
 #include "app/owned_files.h"
+#include "app/page_visibility.h"
 #include "app/platform_services.h"
 #include "app/replay_pacer.h"
+#include "app/run_end.h"
 #include "engine/engine.h"
 #include "engine/frame_stats.h"
 #include "engine/headless_driver.h"
 #include "engine/replay_recorder.h"
 #include "engine/scripted_input.h"
-#include "game/dev_options.h"
-#include "game/frontend/battle_recorder.h"
-#include "game/frontend/replay_library.h"
-#include "game/frontend/replay_start_state.h"
-#include "game/frontend/replays_page.h"
-#include "game/level/start_level_directly.h"
-#include "game/player/soak_sampler.h"
+#include "game/state/dev_options.h"
+#include "game/replay/battle_recorder.h"
+#include "game/replay/replay_library.h"
+#include "game/replay/replay_start_state.h"
+#include "game/replay/replays_page.h"
+#include "game/feedback/write_failure_alerts.h"
+#include "game/dev/start_level_directly.h"
+#include "game/dev/soak_sampler.h"
+#include "game/online/win_submission.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
+#include "platform/quit_signals.h"
 
 #if BS_HAVE_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -50,6 +56,7 @@ void SetUpGame(engine::Engine& engine, const Options& options) {
   game::devOptions.invulnerable = options.invulnerable;
   game::devOptions.headless = options.headless;
   game::RegisterScenes(engine);
+  game::ShowWriteFailures(engine);
   if (options.campaign) engine.CreateObject("SoakSampler").AddComponent<SoakSampler>();
 }
 
@@ -83,7 +90,7 @@ class StatsReport {
 };
 
 #if BS_HAVE_SDL
-using Window = std::unique_ptr<engine::SdlPlatform>;
+using Window = std::unique_ptr<platform::SdlPlatform>;
 #else
 struct Window {
   explicit operator bool() const { return false; }
@@ -94,17 +101,17 @@ struct Window {
 bool OpenWindow(const Options& options, const GameFiles& files, Window& window) {
   if (options.headless) return true;
 #if BS_HAVE_SDL
-  engine::SdlPlatformOptions settings;
+  platform::SdlPlatformOptions settings;
   settings.soundsDir = files.Sounds();
   settings.iconFile = files.WindowIcon();
   std::string why;
-  const std::optional<engine::FontFiles> fonts = engine::FindFontFiles(why);
+  const std::optional<platform::FontFiles> fonts = platform::FindFontFiles(why);
   if (!fonts) {
     std::fprintf(stderr, "bubble-siege: %s\n", why.c_str());
     return false;
   }
   settings.fonts = *fonts;
-  window = engine::SdlPlatform::Create(settings, why);
+  window = platform::SdlPlatform::Create(settings, why);
   if (!window) {
     std::fprintf(stderr, "bubble-siege: no display to open a window on (%s); run with --headless to play without one\n",
                  why.c_str());
@@ -119,12 +126,27 @@ bool OpenWindow(const Options& options, const GameFiles& files, Window& window) 
 #endif
 }
 
-// A folder of its own for a replay's save manager, so a replay never writes the player's save.
-std::string ScratchFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bubble-siege-replay-XXXXXX";
-  if (!::mkdtemp(pattern.data())) return {};
-  return pattern;
+// The player's data folder, ready for a run of any mode: created when missing, --events and
+// --screenshot held off every file the game keeps there (by any name), and what cut-off runs
+// left removed. Empty, with the message printed and `status` set, when the run cannot go on;
+// nothing is written then.
+std::string ReadyDataFolder(const Options& options, int& status) {
+  std::string error;
+  const std::string dataDirectory = PrepareDataFolder(options, error);
+  if (dataDirectory.empty()) {
+    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
+    status = 1;
+    return {};
+  }
+  for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
+    if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
+    std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
+                 file->c_str(), dataDirectory.c_str(), Usage().c_str());
+    status = 2;
+    return {};
+  }
+  RemoveLeftoverFiles(dataDirectory);
+  return dataDirectory;
 }
 
 // A replay chosen on the Replays page plays in a window of its own, in a process of its own, so
@@ -154,11 +176,16 @@ int RunReplay(const Options& options, const GameFiles& files) {
     std::fprintf(stderr, "bubble-siege: replay %s refused: %s\n", options.replay.c_str(), why.c_str());
     return 1;
   }
+  // The player's folder: screenshots go there rather than into the scratch folder.
+  int status = 0;
+  const std::string data = ReadyDataFolder(options, status);
+  if (data.empty()) return status;
   engine::Engine engine(replay.seed);
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   Window window;
   if (!OpenWindow(options, files, window)) return 1;
-  const std::string scratch = ScratchFolder();
+  // A folder of its own for the replay's save manager, so a replay never writes the player's save.
+  const std::string scratch = MakeReplayScratchFolder();
   if (scratch.empty()) {
     std::fprintf(stderr, "bubble-siege: no temporary folder to play the replay in\n");
     return 1;
@@ -174,10 +201,7 @@ int RunReplay(const Options& options, const GameFiles& files) {
 #if BS_HAVE_SDL
   if (window) {
     window->Attach(engine);
-    // Screenshots belong in the player's folder, not in the scratch one.
-    std::string error;
-    const std::string data = PrepareDataFolder(options, error);
-    if (!data.empty()) window->screenshotFolder = data + "/screenshots";
+    window->screenshotFolder = data + "/screenshots";
   }
 #endif
   // The scratch save is nobody's business.
@@ -186,6 +210,10 @@ int RunReplay(const Options& options, const GameFiles& files) {
   game.level = 0;
   game.autoplay = false;
   SetUpGame(engine, game);
+  // Nor is a scratch save that could not be written: the player's own files are all that is told.
+  engine.services.onWriteFailed = [shown = engine.services.onWriteFailed](std::string_view what, std::string_view why) {
+    if (what != "save") shown(what, why);
+  };
   engine::ReplayPlayer player(engine, replay);
   player.Begin();
   if (!game::BeginReplayedBattle(engine, replay, why)) {
@@ -197,24 +225,29 @@ int RunReplay(const Options& options, const GameFiles& files) {
 #if BS_HAVE_SDL
   if (window) {
     ReplayPacer pacer(player);
-    window->frameRunner = [&pacer](engine::Engine& e, double) { pacer.Tick(e); };
+    window->frameRunner = [&pacer](engine::Engine& e, double) {
+      QuitWhenAsked(e);
+      if (!e.quitRequested) pacer.Tick(e);
+    };
     window->Run(options.frames, options.screenshot);
     window->Detach();
   }
 #endif
   if (!window)
-    for (std::uint64_t i = 0; i < limit && !player.Finished() && !engine.quitRequested; ++i) player.Step();
+    for (std::uint64_t i = 0; i < limit && !player.Finished() && (QuitWhenAsked(engine), !engine.quitRequested); ++i)
+      player.Step();
   stats.Report();
   if (player.OutOfStep()) {
     std::fprintf(stderr, "bubble-siege: replay %s went out of step with this game after frame %zu\n",
                  options.replay.c_str(), player.FramesPlayed());
-    return 1;
+    return EndRun(1);
   }
-  return 0;
+  return EndRun(0);
 }
 }  // namespace
 
 int RunGame(const Options& options) {
+  platform::CatchQuitSignals();
   std::string error;
   const std::optional<GameFiles> files = FindGameFiles(ExecutableFolder(), error);
   if (!files) {
@@ -225,18 +258,9 @@ int RunGame(const Options& options) {
   engine::Engine engine(options.seed);
   Window window;
   if (!OpenWindow(options, *files, window)) return 1;
-  const std::string dataDirectory = PrepareDataFolder(options, error);
-  if (dataDirectory.empty()) {
-    std::fprintf(stderr, "bubble-siege: cannot use the data folder: %s\n", error.c_str());
-    return 1;
-  }
-  // The files these options write must not be, by any name, the save or the leaderboard.
-  for (const auto& [option, file] : {std::pair{"--events", &options.eventsFile}, {"--screenshot", &options.screenshot}}) {
-    if (file->empty() || !NamesAnOwnedFile(*file, dataDirectory)) continue;
-    std::fprintf(stderr, "bubble-siege: %s %s names a file the game keeps in %s; choose another file\n%s", option,
-                 file->c_str(), dataDirectory.c_str(), Usage().c_str());
-    return 2;
-  }
+  int status = 0;
+  const std::string dataDirectory = ReadyDataFolder(options, status);
+  if (dataDirectory.empty()) return status;
   if (!options.eventsFile.empty() && !game::Events().Open(options.eventsFile)) return 1;
   InstallServices(engine, options, dataDirectory);
 #if BS_HAVE_SDL
@@ -246,11 +270,13 @@ int RunGame(const Options& options) {
   }
 #endif
   game::BattleRecorder recorder(engine, dataDirectory, options.seed);
+  recorder.onFirstWin = [&engine](const engine::Replay& upToTheWin) { game::SendFirstWin(engine, upToTheWin); };
   if (window)
     ReplaysPage::launch = [dataDirectory](const std::string& path, std::string& why) {
       return LaunchReplayWindow(path, dataDirectory, why);
     };
   SetUpGame(engine, options);
+  WritePendingSaveWhenThePageHides();
   engine::ScriptedInput presses(options.presses);
   presses.warn = [](const std::string& what) { std::fprintf(stderr, "bubble-siege: warning: %s\n", what.c_str()); };
   if (!options.presses.empty()) presses.Install(engine);
@@ -260,17 +286,22 @@ int RunGame(const Options& options) {
   if (options.allPairs) engine.physics().SetLayerFilter(false);
 #if BS_HAVE_SDL
   if (window) {
+    window->frameRunner = [](engine::Engine& e, double dt) {
+      QuitWhenAsked(e);
+      if (!e.quitRequested) e.Frame(dt);
+    };
     window->Run(options.frames, options.screenshot);
     recorder.Finish();
     stats.Report();
+    const int ended = EndRun(0);
     window->Detach();
-    return 0;
+    return ended;
   }
 #endif
   const std::uint64_t frames = options.frames.value_or(UINT64_MAX);
-  engine::HeadlessDriver::Run(engine, frames);
+  engine::HeadlessDriver::Run(engine, frames, [](engine::Engine& e, std::uint64_t) { QuitWhenAsked(e); });
   stats.Report();
-  return 0;
+  return EndRun(0);
 }
 
 }  // namespace app

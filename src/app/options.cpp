@@ -23,6 +23,16 @@ bool SplitAtFrame(const std::string& text, std::string& what, std::uint64_t& fra
   what = text.substr(0, at);
   return ParseWhole(text.substr(at + 1), frame) && frame >= 1;
 }
+// "http://" or "https://", a host, and nothing that could end a header line or a file's line.
+bool IsServerAddress(const std::string& url) {
+  std::string_view rest = url;
+  for (std::string_view scheme : {"http://", "https://"})
+    if (rest.starts_with(scheme)) rest.remove_prefix(scheme.size());
+  if (rest.size() == url.size() || rest.empty() || rest.front() == '/') return false;
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+  return true;
+}
 bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -46,6 +56,7 @@ std::string Usage() {
          "  --frames N          quit after N frames\n"
          "  --seed N            seed of all randomness (the same seed gives the same game)\n"
          "  --data-dir DIR      folder for the save file and the local leaderboard\n"
+         "  --server URL        use the online leaderboard at URL (http://HOST:PORT) instead of the local one\n"
          "Development options:\n"
          "  --level N           start level slot N (1 to 8) directly\n"
          "  --boss N            practise boss N of the boss table (0 to 5): slot 4 (or 8 with --level 8)\n"
@@ -167,6 +178,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--replay needs a file name";
         return r;
       }
+    } else if (a == "--server") {
+      if (!value(o.server)) return r;
+      if (!IsServerAddress(o.server)) {
+        r.error = "--server needs an address such as http://127.0.0.1:8080, got '" + o.server + "'";
+        return r;
+      }
     } else if (a == "--press") {
       if (!value(v)) return r;
       engine::ScriptedInput::Press p;
@@ -210,6 +227,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!o.presses.empty()) r.error = "--replay cannot be combined with --press or --type";
     if (o.boss >= 0) r.error = "--replay cannot be combined with --boss";
     if (o.weekday) r.error = "--replay cannot be combined with --weekday";
+    if (!o.server.empty()) r.error = "--replay cannot be combined with --server";
   }
   return r;
 }

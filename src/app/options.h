@@ -19,6 +19,7 @@ struct Options {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string server;  // the online leaderboard's address; empty: the local stand-in
   // Development options.
   int level = 0;  // 1..8: start that slot directly
   int boss = -1;  // 0..5: practise that boss of the table (slot 4, or 8 with --level 8)

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/state/save_manager.h"
+#include "platform/online_credentials.h"
 #include "platform/platform_settings.h"
 
 namespace app {
@@ -36,7 +37,8 @@ fs::path Resolve(fs::path p) {
 }  // namespace
 
 std::vector<std::string> OwnedFileNames() {
-  return {std::string(SaveManager::kSaveName) + ".save", engine::GameServicesSettings{}.leaderboardFileName};
+  return {std::string(SaveManager::kSaveName) + ".save", platform::GameServicesSettings{}.leaderboardFileName,
+          platform::OnlineCredentialsFile::kFileName};
 }
 
 bool NamesAnOwnedFile(const std::string& path, const std::string& dataDirectory) {

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/local_advertising.h"
 #include "platform/local_game_services.h"
+#include "platform/online_game_services.h"
 #include "platform/system_clock.h"
 #include "platform/system_network.h"
 
@@ -30,14 +31,14 @@ std::string PrepareDataFolder(const Options& options, std::string& error) {
       SDL_free(pref);
     }
 #endif
-    if (dir.empty()) dir = engine::DefaultDataFolder(kAppName);
+    if (dir.empty()) dir = platform::DefaultDataFolder(kAppName);
     if (dir.empty()) {
       error = "no home folder to keep the save in; pass --data-dir DIR";
       return {};
     }
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  if (!engine::MakeDirectories(dir, &error)) return {};
+  if (!platform::MakeDirectories(dir, &error)) return {};
   return dir;
 }
 
@@ -47,15 +48,22 @@ void InstallServices(engine::Engine& engine, const Options& options, const std::
   if (options.weekday)
     s.clock = s.Own(std::make_unique<engine::FakeClock>(*options.weekday));
   else
-    s.clock = s.Own(std::make_unique<engine::SystemClock>());
-  s.network = s.Own(std::make_unique<engine::SystemNetwork>());
+    s.clock = s.Own(std::make_unique<platform::SystemClock>());
+  s.network = s.Own(std::make_unique<platform::SystemNetwork>());
 
-  auto* advertising = s.Own(std::make_unique<engine::LocalAdvertising>(engine));
-  if (options.ads == "ready") advertising->availability = engine::LocalAdvertising::Availability::AlwaysReady;
-  if (options.ads == "none") advertising->availability = engine::LocalAdvertising::Availability::NeverReady;
+  auto* advertising = s.Own(std::make_unique<platform::LocalAdvertising>(engine));
+  if (options.ads == "ready") advertising->availability = platform::LocalAdvertising::Availability::AlwaysReady;
+  if (options.ads == "none") advertising->availability = platform::LocalAdvertising::Availability::NeverReady;
   s.advertising = advertising;
 
-  s.gameServices = s.Own(std::make_unique<engine::LocalGameServices>(engine, dataDirectory));
+  if (options.server.empty()) {
+    s.gameServices = s.Own(std::make_unique<platform::LocalGameServices>(engine, dataDirectory));
+    return;
+  }
+  auto online = std::make_unique<platform::OnlineGameServices>(engine, options.server, dataDirectory,
+                                                             platform::MakeHttpTransport());
+  online->waitForAnswers = options.headless;
+  s.gameServices = s.Own(std::move(online));
 }
 
 }  // namespace app

@@ -14,6 +14,9 @@ namespace engine {
 struct ClipMix {
   float level = 1.0f;
   int maxVoices = 0;  // 0: no limit of its own
+  // Each play picks its pitch within this many cents either way, so a sound heard hundreds of
+  // times a level does not tire; 0 plays the clip as it is.
+  float pitchSpreadCents = 0.0f;
 };
 
 class IAudioDevice {
@@ -25,6 +28,12 @@ class IAudioDevice {
   virtual void PauseSource(int sourceId) = 0;
   virtual void ResumeSource(int sourceId) = 0;
   virtual void SetSourceVolume(int sourceId, float volume) = 0;
+  // Music: one theme at a time, looping without a seam. Another theme cross-fades in over
+  // `fadeSeconds` at its own `level`; the theme already playing goes on; an empty name fades
+  // the music out.
+  virtual void PlayMusic(const std::string& /*theme*/, float /*level*/, float /*fadeSeconds*/) {}
+  // The level of all music (0 … 1), eased there over `rampSeconds`: the pause's dip, the sound switch.
+  virtual void SetMusicVolume(float /*volume*/, float /*rampSeconds*/) {}
 };
 
 class NullAudioDevice : public IAudioDevice {
@@ -54,8 +63,16 @@ class RecordingAudioDevice : public IAudioDevice {
   void PauseSource(int) override {}
   void ResumeSource(int) override {}
   void SetSourceVolume(int, float) override {}
+  void PlayMusic(const std::string& theme, float level, float) override { music.push_back({theme, level}); }
+  void SetMusicVolume(float volume, float) override { musicVolume = volume; }
   std::vector<Play> plays;
   std::map<std::string, ClipMix> mixes;
+  struct Music {
+    std::string theme;
+    float level;
+  };
+  std::vector<Music> music;  // every theme asked for, in order
+  float musicVolume = 1.0f;
 };
 
 class AudioSource : public Behaviour {

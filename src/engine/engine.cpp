@@ -370,6 +370,7 @@ void Engine::SuspendedFrame(double unscaledDt) {
   frameSeconds_ = unscaledDt;
   ++time.frameCount;
   services.advertising->Tick(unscaledDt);
+  services.gameServices->Tick();
   // Presses scripted by name may close the advert; the pilot plays the game and waits.
   if (onScriptedInput) onScriptedInput(*this);
   if (onInputFinal) onInputFinal(*this);
@@ -415,6 +416,7 @@ void Engine::UpdateFrame(double unscaledDt) {
 
   // Input: services that run on real time, a scripted player, then button presses.
   services.advertising->Tick(unscaledDt);
+  services.gameServices->Tick();
   HideFingersOfTheSuspension();
   if (onInput) onInput(*this);
   if (onScriptedInput) onScriptedInput(*this);

@@ -16,6 +16,8 @@ EventLog::~EventLog() { Close(); }
 
 bool EventLog::Open(const std::string& path) {
   Close();
+  failed_ = false;
+  path_ = path;
   file_ = std::fopen(path.c_str(), "w");
   if (!file_) {
     std::fprintf(stderr, "Cannot write the event log '%s': %s\n", path.c_str(), std::strerror(errno));
@@ -25,8 +27,20 @@ bool EventLog::Open(const std::string& path) {
 }
 
 void EventLog::Close() {
+  if (file_ && std::fclose(file_) != 0) {
+    file_ = nullptr;
+    Fail();
+  }
+  file_ = nullptr;
+}
+
+void EventLog::Fail() {
+  const int err = errno;
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  if (failed_) return;
+  failed_ = true;
+  std::fprintf(stderr, "Cannot write the event log '%s': %s; the run stops\n", path_.c_str(), std::strerror(err));
 }
 
 namespace {
@@ -133,7 +147,9 @@ void EventLog::Write(const Engine& engine, std::string_view event, std::initiali
         f.value);
   }
   line += "}\n";
-  if (file_) std::fwrite(line.data(), 1, line.size(), file_);
+  // Each line goes out at once, so a reader follows the run as it goes and a full disk is
+  // noticed at the line it cuts off.
+  if (file_ && (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)) Fail();
   if (keepLines) lines += line;
 }
 

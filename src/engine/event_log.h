@@ -40,6 +40,9 @@ class EventLog {
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   void Close();
+  // A line could not be written (a full disk, a closed pipe): the message went to standard
+  // error once, the file is closed, and the run should end, as its log is no longer whole.
+  bool Failed() const { return failed_; }
   void Write(const Engine& engine, std::string_view event, std::initializer_list<Field> fields = {});
   // For tests: every line is also kept here when true.
   bool keepLines = false;
@@ -49,8 +52,11 @@ class EventLog {
   static std::string Escape(std::string_view s);
 
  private:
+  void Fail();
   std::FILE* file_ = nullptr;
+  std::string path_;
   std::string line_;
+  bool failed_ = false;
 };
 
 }  // namespace engine

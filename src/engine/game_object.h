@@ -103,6 +103,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     if (!component) return {};
     return Handle<T>(component->gameObject().weak_from_this(), component);
   }
+  // A handle to `object`, or an empty one when there is none (a search that found nothing).
+  static Handle<GameObject> HandleOf(GameObject* object) { return object ? object->GetHandle() : Handle<GameObject>{}; }
 
   bool dontDestroyOnLoad = false;
 
@@ -134,5 +136,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   class Collider* firstCollider_ = nullptr;
   bool hasWidgets_ = false;
 };
+
+// A handle to a component in hand.
+template <class T>
+Handle<T> HandleTo(T& component) {
+  return GameObject::HandleOf(&component);
+}
+
+// Shows or hides the object behind `handle`, if it is still there.
+inline void SetActive(const Handle<GameObject>& handle, bool active) {
+  if (GameObject* o = handle.Get()) o->SetActive(active);
+}
 
 }  // namespace engine

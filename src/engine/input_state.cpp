@@ -9,6 +9,7 @@ void TouchTracker::Down(int fingerId, Vec2 position) {
     if (f.id == fingerId) {
       f.pos = position;
       f.phase = TouchPhase::Began;
+      f.liftsNext = false;
       return;
     }
   }
@@ -27,8 +28,14 @@ void TouchTracker::Move(int fingerId, Vec2 position) {
 }
 
 void TouchTracker::Up(int fingerId) {
-  for (auto& f : fingers_)
-    if (f.id == fingerId) f.phase = TouchPhase::Ended;
+  for (auto& f : fingers_) {
+    if (f.id != fingerId) continue;
+    if (f.phase == TouchPhase::Began) {
+      f.liftsNext = true;
+    } else {
+      f.phase = TouchPhase::Ended;
+    }
+  }
 }
 
 void TouchTracker::Cancel(int fingerId) {
@@ -42,7 +49,7 @@ void TouchTracker::Publish(InputState& input) {
   std::erase_if(fingers_, [](const Finger& f) {
     return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled;
   });
-  for (auto& f : fingers_) f.phase = TouchPhase::Stationary;
+  for (auto& f : fingers_) f.phase = f.liftsNext ? TouchPhase::Ended : TouchPhase::Stationary;
 }
 
 int TouchTracker::FingersDown() const {

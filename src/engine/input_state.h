@@ -51,10 +51,12 @@ class TouchTracker {
  public:
   void Down(int fingerId, Vec2 position);
   void Move(int fingerId, Vec2 position);
+  // A finger that lifts in the frame it came down in is still a tap: it is published as Began
+  // and ends in the next frame.
   void Up(int fingerId);
   void Cancel(int fingerId);
   // Writes the current touches into `input` and then ages them: Began/Moved become
-  // Stationary, Ended/Canceled are dropped on the next call.
+  // Stationary (or Ended, for a lift that waited), Ended/Canceled are dropped on the next call.
   void Publish(InputState& input);
   int FingersDown() const;
 
@@ -63,6 +65,7 @@ class TouchTracker {
     int id;
     Vec2 pos;
     TouchPhase phase;
+    bool liftsNext = false;
   };
   std::vector<Finger> fingers_;
 };

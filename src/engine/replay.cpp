@@ -11,9 +11,16 @@ namespace engine {
 
 namespace {
 constexpr char kMagic[8] = {'B', 'S', 'R', 'E', 'P', 'L', 'A', 'Y'};
-constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 8 + 4;
-// Far above any real battle (an hour of frames with ten fingers), far below what would hurt.
-constexpr std::uint64_t kMaxRawBytes = 512ull << 20;
+// The magic and the format version; then (format 2) the summary's size, CRC-32 and bytes; then
+// the contents' size and CRC-32, and the contents compressed.
+constexpr std::size_t kPrefixSize = sizeof kMagic + 4;
+constexpr std::size_t kSummaryFrameSize = 4 + 4;
+constexpr std::size_t kContentsFrameSize = 8 + 4;
+constexpr std::size_t kMaxSummaryBytes = kReplayHeaderBytes - kPrefixSize - kSummaryFrameSize - kContentsFrameSize;
+// Above kMaxReplayFrames frames with ten fingers each (124 bytes a frame) and the services'
+// answers, far below what would hurt.
+constexpr std::uint64_t kMaxRawBytes = 64ull << 20;
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 constexpr std::size_t kMaxTouches = 10;
 constexpr std::size_t kMaxString = 1 << 20;
 constexpr double kMaxFrameSeconds = 1.0;
@@ -116,6 +123,8 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+bool KnownResult(std::string_view result) { return result == "won" || result == "lost" || result == "left"; }
+
 void WriteTime(Writer& w, const Engine::ClockState& c) {
   const TimeState& t = c.time;
   w.F32(t.timeScale);
@@ -216,10 +225,11 @@ bool Parse(std::string_view raw, Replay& rp, std::string& why) {
   }
   rp.title = r.Str("title");
   rp.result = r.Str("result");
-  r.Check(rp.result == "won" || rp.result == "lost" || rp.result == "left", "result");
+  r.Check(KnownResult(rp.result), "result");
   rp.score = r.I64("score");
   rp.recordedAt = r.I64("date");
   const std::uint32_t frames = r.Count("frame", 24);
+  r.Check(frames <= kMaxReplayFrames, "frame count (longer than a replay may be)");
   rp.frames.assign(frames, {});
   for (ReplayFrame& f : rp.frames) {
     if (!r.ok()) break;
@@ -282,6 +292,102 @@ std::uint32_t Crc(std::string_view bytes) {
   return static_cast<std::uint32_t>(
       crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
+
+ReplaySummary SummaryOf(const Replay& rp) {
+  return {rp.gameVersion, rp.title, rp.result, rp.score, rp.recordedAt,
+          static_cast<std::uint32_t>(rp.frames.size()), rp.Seconds(), rp.cut};
+}
+
+std::string SummaryBytes(const ReplaySummary& s) {
+  Writer w;
+  w.Str(s.gameVersion);
+  w.Str(s.title);
+  w.Str(s.result);
+  w.I64(s.score);
+  w.I64(s.recordedAt);
+  w.U32(s.frames);
+  w.F64(s.seconds);
+  w.U8(s.cut ? 1 : 0);
+  return std::move(w.bytes);
+}
+
+bool ParseSummary(std::string_view bytes, ReplaySummary& s, std::string& why) {
+  Reader r(bytes);
+  s.gameVersion = r.Str("game version");
+  s.title = r.Str("title");
+  s.result = r.Str("result");
+  r.Check(KnownResult(s.result), "result");
+  s.score = r.I64("score");
+  s.recordedAt = r.I64("date");
+  s.frames = r.U32("frame count");
+  r.Check(s.frames <= kMaxReplayFrames, "frame count (longer than a replay may be)");
+  s.seconds = r.F64("length");
+  r.Check(s.seconds >= 0 && s.seconds <= s.frames * kMaxFrameSeconds, "length");
+  const std::uint8_t cut = r.U8("cut mark");
+  r.Check(cut <= 1, "cut mark");
+  s.cut = cut == 1;
+  r.Check(r.AtEnd(), "summary (bytes after its end)");
+  why = r.error;
+  return r.ok();
+}
+
+// Where a file's parts are, from its first bytes.
+struct Header {
+  std::uint32_t version = 0;
+  bool hasSummary = false;
+  ReplaySummary summary;
+  std::uint64_t rawSize = 0;
+  std::uint32_t rawCrc = 0;
+  std::size_t contentsAt = 0;
+};
+
+// With `summaryOnly`, stops after the summary: the contents' frame may be missing then.
+bool ReadHeader(std::string_view bytes, Header& h, std::string& why, bool summaryOnly = false) {
+  if (bytes.size() < kPrefixSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+    why = "it is not a Bubble Siege replay";
+    return false;
+  }
+  std::size_t at = sizeof kMagic;
+  h.version = Reader(bytes.substr(at, 4)).U32("version");
+  at += 4;
+  if (h.version != 1 && h.version != Replay::kFormatVersion) {
+    why = "its format version is " + std::to_string(h.version) + ", this game reads version " +
+          std::to_string(Replay::kFormatVersion);
+    return false;
+  }
+  if (h.version >= 2) {
+    Reader frame(bytes.substr(at, kSummaryFrameSize));
+    const std::uint32_t size = frame.U32("header");
+    const std::uint32_t crc = frame.U32("header");
+    at += kSummaryFrameSize;
+    if (!frame.ok() || size > kMaxSummaryBytes || bytes.size() - at < size) {
+      why = frame.ok() && size > kMaxSummaryBytes ? "its header claims an impossible size" : "it ends inside its header";
+      return false;
+    }
+    const std::string_view summary = bytes.substr(at, size);
+    if (Crc(summary) != crc) {
+      why = "its header is damaged (checksum mismatch)";
+      return false;
+    }
+    if (!ParseSummary(summary, h.summary, why)) return false;
+    h.hasSummary = true;
+    at += size;
+  }
+  if (summaryOnly) return true;
+  Reader contents(bytes.substr(at, kContentsFrameSize));
+  h.rawSize = contents.U64("size");
+  h.rawCrc = contents.U32("checksum");
+  if (!contents.ok()) {
+    why = "it ends inside its header";
+    return false;
+  }
+  if (h.rawSize > kMaxRawBytes) {
+    why = "it claims an impossible size";
+    return false;
+  }
+  h.contentsAt = at + kContentsFrameSize;
+  return true;
+}
 }  // namespace
 
 double Replay::Seconds() const {
@@ -297,50 +403,63 @@ std::string EncodeReplay(const Replay& replay) {
   compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
             static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
   packed.resize(packedSize);
+  const std::string summary = SummaryBytes(SummaryOf(replay));
   Writer w;
   w.bytes.append(kMagic, sizeof kMagic);
   w.U32(Replay::kFormatVersion);
+  w.U32(static_cast<std::uint32_t>(summary.size()));
+  w.U32(Crc(summary));
+  w.bytes += summary;
   w.U64(raw.size());
   w.U32(Crc(raw));
   w.bytes += packed;
   return std::move(w.bytes);
 }
 
+bool DecodeReplaySummary(std::string_view fileStart, ReplaySummary& out, std::string& why, bool* olderFormat) {
+  Header h;
+  if (!ReadHeader(fileStart, h, why, true)) return false;
+  if (olderFormat) *olderFormat = !h.hasSummary;
+  if (!h.hasSummary) {
+    why = "it was recorded in replay format " + std::to_string(h.version) + ", which keeps no summary in its header";
+    return false;
+  }
+  out = std::move(h.summary);
+  return true;
+}
+
 bool DecodeReplay(std::string_view bytes, Replay& out, std::string& why) {
-  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-    why = "it is not a Bubble Siege replay";
+  Header h;
+  if (!ReadHeader(bytes, h, why)) return false;
+  const std::string_view packed = bytes.substr(h.contentsAt);
+  // Deflate shrinks by 1032:1 at most: a file too short for what it claims is not decompressed.
+  if (h.rawSize / kMaxDeflateRatio > packed.size()) {
+    why = "it is truncated or damaged";
     return false;
   }
-  Reader header(bytes.substr(sizeof kMagic, kHeaderSize - sizeof kMagic));
-  const std::uint32_t version = header.U32("version");
-  const std::uint64_t rawSize = header.U64("size");
-  const std::uint32_t crc = header.U32("checksum");
-  if (version != Replay::kFormatVersion) {
-    why = "its format version is " + std::to_string(version) + ", this game reads version " +
-          std::to_string(Replay::kFormatVersion);
-    return false;
-  }
-  if (rawSize > kMaxRawBytes) {
-    why = "it claims an impossible size";
-    return false;
-  }
-  std::string raw(static_cast<std::size_t>(rawSize), '\0');
-  uLongf got = static_cast<uLongf>(rawSize);
-  const std::string_view packed = bytes.substr(kHeaderSize);
+  std::string raw(static_cast<std::size_t>(h.rawSize), '\0');
+  uLongf got = static_cast<uLongf>(h.rawSize);
   uLong used = static_cast<uLong>(packed.size());
   const int z = uncompress2(reinterpret_cast<Bytef*>(raw.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
                             &used);
-  if (z != Z_OK || got != rawSize || used != packed.size()) {
+  if (z != Z_OK || got != h.rawSize || used != packed.size()) {
     why = z == Z_BUF_ERROR || z == Z_DATA_ERROR ? "it is truncated or damaged" : "it does not decompress";
     if (z == Z_OK) why = "it is truncated or has bytes after its end";
     return false;
   }
-  if (Crc(raw) != crc) {
+  if (Crc(raw) != h.rawCrc) {
     why = "it is damaged (checksum mismatch)";
     return false;
   }
   Replay parsed;
   if (!Parse(raw, parsed, why)) return false;
+  if (h.hasSummary) {
+    parsed.cut = h.summary.cut;
+    if (SummaryOf(parsed) != h.summary) {
+      why = "its header does not match its contents";
+      return false;
+    }
+  }
   out = std::move(parsed);
   return true;
 }

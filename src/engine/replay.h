@@ -40,8 +40,13 @@ struct ReplayAdCall {
   ShowResult result = ShowResult::Failed;
 };
 
+// The most frames a replay holds: two hours at 60 frames a second. A longer battle stops being
+// recorded there (its replay says it is cut), and a file claiming more is refused unread.
+inline constexpr std::uint32_t kMaxReplayFrames = 2 * 60 * 60 * 60;
+
 struct Replay {
-  static constexpr std::uint32_t kFormatVersion = 1;
+  // 2 put a summary ahead of the compressed contents; 1 is still read.
+  static constexpr std::uint32_t kFormatVersion = 2;
 
   std::string gameVersion;
   std::uint64_t seed = 0;
@@ -57,6 +62,7 @@ struct Replay {
   std::string result;  // "won", "lost" or "left"
   long long score = 0;
   long long recordedAt = 0;  // seconds since 1970
+  bool cut = false;          // the battle went on past kMaxReplayFrames; the recording stops there
 
   std::vector<ReplayFrame> frames;
   // Service answers, in the order they were asked.
@@ -66,10 +72,29 @@ struct Replay {
   double Seconds() const;
 };
 
+// What a file's header tells without its frames: enough for a list of replays.
+struct ReplaySummary {
+  std::string gameVersion, title, result;
+  long long score = 0;
+  long long recordedAt = 0;
+  std::uint32_t frames = 0;
+  double seconds = 0;
+  bool cut = false;
+  bool operator==(const ReplaySummary&) const = default;
+};
+// A file's first bytes up to this many always hold its whole header.
+inline constexpr std::size_t kReplayHeaderBytes = 4096;
+
 // The file's bytes.
 std::string EncodeReplay(const Replay& replay);
-// False, with a one-line reason, when the bytes are not a whole, undamaged replay of this format.
+// False, with a one-line reason, when the bytes are not a whole, undamaged replay of this format
+// (or of format 1). A file whose header claims more than kMaxReplayFrames frames, or more
+// contents than they can fill, is refused before anything is decompressed.
 bool DecodeReplay(std::string_view bytes, Replay& out, std::string& why);
+// The header alone, from the start of a file (at least kReplayHeaderBytes, or the whole of a
+// shorter one). False, with a reason, when it is damaged, impossible or of format 1, which keeps
+// no summary in its header (`olderFormat` is then set).
+bool DecodeReplaySummary(std::string_view fileStart, ReplaySummary& out, std::string& why, bool* olderFormat = nullptr);
 
 // Keys and input frames as the replay stores them.
 ReplayFrame CaptureFrame(const InputState& input, double dt, bool suspended);

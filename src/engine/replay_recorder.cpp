@@ -4,7 +4,13 @@ namespace engine {
 
 ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine), services_(engine) {
   engine.onInputFinal = [this](Engine& e) {
-    if (!take_) return;
+    if (!take_ || take_->cut) return;
+    if (take_->frames.size() >= maxFrames) {
+      take_->cut = true;
+      services_.RecordInto(nullptr);
+      if (onCut) onCut(*take_);
+      return;
+    }
     take_->frames.push_back(CaptureFrame(e.input, e.FrameSeconds(), e.FrameSuspended()));
     if (onFrame) onFrame(*take_);
   };

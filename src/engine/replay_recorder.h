@@ -27,6 +27,10 @@ class ReplayRecorder {
   std::optional<Replay> End();
   // Called after every recorded frame's input is taken.
   std::function<void(Replay&)> onFrame;
+  // A take stops at this many frames: it is marked cut, and neither its frames nor the
+  // services' answers grow any more. Called once then.
+  std::size_t maxFrames = kMaxReplayFrames;
+  std::function<void(Replay&)> onCut;
 
  private:
   Engine& engine_;

@@ -100,6 +100,7 @@ class ServiceRecorder::GameServices : public IGameServices {
     if (sink_) sink_->signedIn.push_back(yes ? 1 : 0);
     return yes;
   }
+  std::string LocalUserId() const override { return inner_.LocalUserId(); }
   void LoadScores(const std::string& id, int rows, std::function<void(std::vector<LeaderboardScore>)> done) override {
     inner_.LoadScores(id, rows, std::move(done));
   }
@@ -110,6 +111,16 @@ class ServiceRecorder::GameServices : public IGameServices {
     inner_.ReportScore(value, id, std::move(done));
   }
   void ShowLeaderboardUI() override { inner_.ShowLeaderboardUI(); }
+  bool TakesWins() const override { return inner_.TakesWins(); }
+  void SubmitWin(std::string replay, std::function<void(WinAnswer)> done) override {
+    inner_.SubmitWin(std::move(replay), std::move(done));
+  }
+  void LoadLocalPlace(std::function<void(std::optional<BoardPlace>)> done) override {
+    inner_.LoadLocalPlace(std::move(done));
+  }
+  void SetPlayerName(const std::string& name) override { inner_.SetPlayerName(name); }
+  void Tick() override { inner_.Tick(); }
+  std::string SignInProblem() const override { return inner_.SignInProblem(); }
 
  private:
   IGameServices& inner_;

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -67,6 +69,22 @@ struct UserProfile {
   std::string id;
   std::string userName;
 };
+// What an online board answered to a submitted win.
+struct WinAnswer {
+  enum class Result { Accepted, Refused, Offline, SignedOut };
+  Result result = Result::Offline;
+  int status = 0;               // the HTTP status; 0 when no answer came
+  std::string message;          // why it was refused, or what went wrong
+  long long levelsPassed = 0;   // the player's count on the board after an accepted win
+};
+// A player's place on a board: rank 1 is the best; `players` is how many the board holds.
+struct BoardPlace {
+  std::string userId;
+  std::string userName;
+  long long value = 0;
+  long long rank = 0;
+  long long players = 0;
+};
 
 class IGameServices {
  public:
@@ -77,13 +95,30 @@ class IGameServices {
   virtual void Authenticate(std::function<void(bool success)> done) = 0;
   virtual bool IsAuthenticated() const = 0;
   // The signed-in user's identifier; empty when nobody is signed in.
-  virtual std::string LocalUserId() const { return {}; }
+  virtual std::string LocalUserId() const = 0;
   virtual void LoadScores(const std::string& leaderboardId, int rowCount,
                           std::function<void(std::vector<LeaderboardScore>)> done) = 0;
   virtual void LoadUsers(const std::vector<std::string>& userIds,
                          std::function<void(std::vector<UserProfile>)> done) = 0;
   virtual void ReportScore(long long value, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
   virtual void ShowLeaderboardUI() = 0;
+
+  // An online board takes each first win as the battle's replay and checks it by playing it; the
+  // platform stand-ins take none.
+  virtual bool TakesWins() const { return false; }
+  virtual void SubmitWin(std::string /*replayBytes*/, std::function<void(WinAnswer)> done) {
+    if (done) done({});
+  }
+  // The signed-in player's place; nullopt when there is none.
+  virtual void LoadLocalPlace(std::function<void(std::optional<BoardPlace>)> done) {
+    if (done) done(std::nullopt);
+  }
+  // The name the first sign-in registers this player with.
+  virtual void SetPlayerName(const std::string& /*name*/) {}
+  // Why the last sign-in failed, in words for the player; empty when there is nothing to say.
+  virtual std::string SignInProblem() const { return {}; }
+  // Delivers the answers that came since the last frame; the engine calls it once a frame.
+  virtual void Tick() {}
 };
 
 // Signed out, and every request answered empty: what a run without the platform sees.
@@ -96,6 +131,7 @@ class NullGameServices : public IGameServices {
     if (done) done(false);
   }
   bool IsAuthenticated() const override { return false; }
+  std::string LocalUserId() const override { return {}; }
   void LoadScores(const std::string&, int, std::function<void(std::vector<LeaderboardScore>)> done) override {
     if (done) done({});
   }
@@ -123,6 +159,12 @@ struct Services {
   void Vibrate() {
     ++vibrationCount;
     vibration->Vibrate();
+  }
+  // A file the player would miss could not be written (`what`: "save", "board" or
+  // "screenshot"; `why`: one line). The writer has printed it already; the game shows it.
+  std::function<void(std::string_view what, std::string_view why)> onWriteFailed;
+  void WriteFailed(std::string_view what, std::string_view why) {
+    if (onWriteFailed) onWriteFailed(what, why);
   }
   // Keeps an owned service alive as long as the engine.
   template <class T>

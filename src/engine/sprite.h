@@ -2,12 +2,15 @@
 // A procedurally drawn sprite: a shape description, a colour and a sorting order.
 // There is no artwork; the backend turns the shape into triangles.
 
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
 
 namespace engine {
+
+class GameObject;
 
 enum class ShapeKind {
   Circle,      // filled disc
@@ -22,27 +25,23 @@ enum class ShapeKind {
 
 // Every colour of a shape is multiplied by the colour of the sprite or widget that draws it,
 // so a white sprite shows the shape's own colours and its alpha fades them all.
+// The fields run form, body, rim, halo, so that a look written as designated initialisers reads
+// in that order: `{.kind = ShapeKind::Star, .sides = 4, .fill = ..., .glow = 0.3f, .glowColor = ...}`.
 struct Shape {
   ShapeKind kind = ShapeKind::Circle;
-  Color fill{255, 255, 255, 255};  // body colour
+  std::vector<Vec2> points{};  // custom
   int sides = 6;
   float innerRatio = 0.5f;    // star
   float cornerRadius = 0.2f;  // rounded box, fraction of the smaller side
   float thickness = 0.1f;     // ring, fraction of the size
+  Color fill{255, 255, 255, 255};  // body colour
+  bool radialGradient = false;     // centre tinted by `centerColor`
+  Color centerColor{255, 255, 255, 255};
   float outlineWidth = 0.0f;  // fraction of the size; 0 for none
   Color outline{255, 255, 255, 255};
   float glow = 0.0f;  // soft halo, fraction of the size; 0 for none
   Color glowColor{255, 255, 255, 96};
-  bool radialGradient = false;  // centre tinted by `centerColor`
-  Color centerColor{255, 255, 255, 255};
   float highlight = 0.0f;  // glossy white spot at the upper left, strength 0..1
-  std::vector<Vec2> points;  // custom
-
-  static Shape Of(ShapeKind k) {
-    Shape s;
-    s.kind = k;
-    return s;
-  }
 };
 
 class Sprite : public Component {
@@ -59,5 +58,10 @@ class Sprite : public Component {
   // Half-extents in world units, with the object's scale.
   Vec2 HalfExtents() const;
 };
+
+// A part of a drawing: a child `name` of `parent` at `at`, showing `look` `size` large in its own
+// colours.
+GameObject& AddSpriteChild(GameObject& parent, std::string name, const Shape& look, Vec2 size, int order,
+                           Vec2 at = {});
 
 }  // namespace engine

@@ -7,18 +7,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -44,7 +49,10 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure) {
+namespace {
+
+// Reads a regular file up to `limit` bytes: a longer one is an error when `whole`, else cut there.
+bool ReadUpTo(const std::string& path, std::size_t limit, bool whole, std::string& out, ReadFailure* failure) {
   auto fail = [&](int err, std::string what, bool notRegular = false) {
     if (failure) *failure = {err, notRegular, std::move(what)};
     return false;
@@ -58,14 +66,14 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
     ::close(fd);
     return fail(EINVAL, "not a regular file", true);
   }
-  const std::string tooLarge = "larger than " + std::to_string(kMaxReadBytes >> 20) + " MB";
-  if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+  const std::string tooLarge = "larger than " + std::to_string(limit >> 20) + " MB";
+  if (whole && static_cast<std::uintmax_t>(st.st_size) > limit) {
     ::close(fd);
     return fail(EFBIG, tooLarge);
   }
   char buf[8192];
-  while (true) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  while (out.size() < limit || whole) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, whole ? sizeof buf : limit - out.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
@@ -75,7 +83,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
     // The file may grow while it is read.
-    if (out.size() > kMaxReadBytes) {
+    if (whole && out.size() > limit) {
       ::close(fd);
       out.clear();
       return fail(EFBIG, tooLarge);
@@ -85,24 +93,77 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failu
   return true;
 }
 
-void RemoveStaleTempFiles(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const auto slash = path.find_last_of('/');
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure* failure) {
+  return ReadUpTo(path, kMaxReadBytes, true, out, failure);
+}
+
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& out, ReadFailure* failure) {
+  return ReadUpTo(path, maxBytes, false, out, failure);
+}
+
+bool RemoveFile(const std::string& path, int* err) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (err) *err = errno;
+  return false;
+}
+
+namespace {
+
+// The process named by `digits` (a whole decimal pid) has ended; ours never has.
+bool ProcessGone(std::string_view digits) {
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid()) return false;
+  // Another running copy of the game may be writing its own.
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the entries of `folder` that `stale` picks by name.
+template <class Stale>
+void RemoveFrom(const std::string& folder, Stale stale) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
+  bool removed = false;
+  while (const dirent* entry = ::readdir(dir))
+    if (stale(std::string_view(entry->d_name)) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) removed = true;
+  ::closedir(dir);
+  if (removed) SyncFolder(folder);
+}
+
+}  // namespace
+
+void RemoveStaleTempFiles(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  RemoveFrom(FolderOf(path), [&](std::string_view name) {
+    return name.starts_with(prefix) && ProcessGone(name.substr(prefix.size()));
+  });
+}
+
+void RemoveStaleTempFilesIn(const std::string& folder, std::string_view namePrefix) {
+  RemoveFrom(folder, [&](std::string_view name) {
+    const auto at = name.rfind(".tmp-");
+    return name.starts_with(namePrefix) && at != std::string_view::npos && at > 0 && ProcessGone(name.substr(at + 5));
+  });
+}
+
+void RemoveDeadProcessFolders(const std::string& prefix) {
+  const std::string parent = FolderOf(prefix);
+  const std::string start = prefix.substr(prefix.find_last_of('/') + 1);
+  DIR* dir = ::opendir(parent.c_str());
+  if (!dir) return;
+  std::vector<std::string> dead;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = name.substr(prefix.size());
-    pid_t pid = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-    // Another running copy of the game may be writing its own; ours is never open here.
-    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (!name.starts_with(start)) continue;
+    const std::string_view rest = name.substr(start.size());
+    if (ProcessGone(rest.substr(0, rest.find('-')))) dead.push_back(parent + "/" + std::string(name));
   }
   ::closedir(dir);
+  std::error_code ec;
+  for (const std::string& folder : dead) std::filesystem::remove_all(folder, ec);
 }
 
 std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, int* err) {
@@ -120,10 +181,17 @@ std::string MoveAsideNumbered(const std::string& path, std::string_view suffix, 
   return {};
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error, unsigned mode) {
   RemoveStaleTempFiles(path);
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  // Exactly these bits, whatever the umask or a file left under this name had.
+  if (fd >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    SetError(error, "cannot restrict " + temp, errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (fd < 0) {
     SetError(error, "cannot create " + temp, errno);
     return false;
@@ -210,4 +278,4 @@ std::string DefaultDataFolder(std::string_view appName) {
   return std::string(home) + "/.local/share/" + std::string(appName);
 }
 
-}  // namespace engine
+}  // namespace platform

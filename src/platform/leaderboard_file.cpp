@@ -7,7 +7,7 @@
 
 #include "platform/file_io.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -105,14 +105,14 @@ bool LeaderboardFile::Report(const std::string& leaderboardId, const std::string
   return Save(entries, error);
 }
 
-std::vector<LeaderboardScore> LeaderboardFile::Top(const std::string& leaderboardId, int rows) const {
+std::vector<engine::LeaderboardScore> LeaderboardFile::Top(const std::string& leaderboardId, int rows) const {
   std::vector<LeaderboardEntry> board;
   for (auto& e : Load())
     if (e.leaderboardId == leaderboardId) board.push_back(std::move(e));
   std::sort(board.begin(), board.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
     return a.score != b.score ? a.score > b.score : a.userId < b.userId;
   });
-  std::vector<LeaderboardScore> out;
+  std::vector<engine::LeaderboardScore> out;
   for (std::size_t i = 0; i < board.size() && static_cast<int>(i) < rows; ++i) {
     const int rank = (i > 0 && board[i].score == board[i - 1].score) ? out.back().rank : static_cast<int>(i) + 1;
     out.push_back({board[i].userId, board[i].score, rank});
@@ -120,9 +120,9 @@ std::vector<LeaderboardScore> LeaderboardFile::Top(const std::string& leaderboar
   return out;
 }
 
-std::vector<UserProfile> LeaderboardFile::Profiles(const std::vector<std::string>& userIds) const {
+std::vector<engine::UserProfile> LeaderboardFile::Profiles(const std::vector<std::string>& userIds) const {
   const std::vector<LeaderboardEntry> entries = Load();
-  std::vector<UserProfile> out;
+  std::vector<engine::UserProfile> out;
   for (const std::string& id : userIds) {
     auto it = std::find_if(entries.begin(), entries.end(), [&](const LeaderboardEntry& e) { return e.userId == id; });
     if (it != entries.end()) out.push_back({id, it->userName});
@@ -130,4 +130,4 @@ std::vector<UserProfile> LeaderboardFile::Profiles(const std::vector<std::string
   return out;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "engine/services.h"
 
-namespace engine {
+namespace platform {
 
 struct LeaderboardEntry {
   std::string leaderboardId;
@@ -30,9 +30,9 @@ class LeaderboardFile {
   bool Report(const std::string& leaderboardId, const std::string& userId, const std::string& userName,
               long long score, std::string* error = nullptr) const;
   // Best first (ties by user id); equal scores share a rank.
-  std::vector<LeaderboardScore> Top(const std::string& leaderboardId, int rows) const;
+  std::vector<engine::LeaderboardScore> Top(const std::string& leaderboardId, int rows) const;
   // Profiles of the users the file knows, in the order asked; unknown ids are left out.
-  std::vector<UserProfile> Profiles(const std::vector<std::string>& userIds) const;
+  std::vector<engine::UserProfile> Profiles(const std::vector<std::string>& userIds) const;
 
   static std::string Format(const std::vector<LeaderboardEntry>& entries);
   // False when any line is damaged.
@@ -42,4 +42,4 @@ class LeaderboardFile {
   std::string path_;
 };
 
-}  // namespace engine
+}  // namespace platform

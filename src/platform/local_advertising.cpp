@@ -5,13 +5,13 @@
 
 #include "engine/engine.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 constexpr double kDoneEpsilon = 1e-9;
 }  // namespace
 
-LocalAdvertising::LocalAdvertising(Engine& engine, AdvertisingSettings settings)
+LocalAdvertising::LocalAdvertising(engine::Engine& engine, AdvertisingSettings settings)
     : engine_(engine), settings_(std::move(settings)) {}
 
 LocalAdvertising::~LocalAdvertising() {
@@ -19,18 +19,18 @@ LocalAdvertising::~LocalAdvertising() {
   overlay_.Remove(engine_, true);
 }
 
-void LocalAdvertising::AddListener(IAdvertisingListener* listener) {
+void LocalAdvertising::AddListener(engine::IAdvertisingListener* listener) {
   if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
     listeners_.push_back(listener);
 }
 
-void LocalAdvertising::RemoveListener(IAdvertisingListener* listener) { std::erase(listeners_, listener); }
+void LocalAdvertising::RemoveListener(engine::IAdvertisingListener* listener) { std::erase(listeners_, listener); }
 
 template <class F>
 void LocalAdvertising::Notify(F&& call) {
   // A listener may unregister itself or others from inside its callback.
-  const std::vector<IAdvertisingListener*> snapshot = listeners_;
-  for (IAdvertisingListener* l : snapshot)
+  const std::vector<engine::IAdvertisingListener*> snapshot = listeners_;
+  for (engine::IAdvertisingListener* l : snapshot)
     if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) call(*l);
 }
 
@@ -44,7 +44,7 @@ void LocalAdvertising::Initialize(const std::string& gameId, bool testMode) {
 }
 
 bool LocalAdvertising::Reachable() const {
-  return engine_.services.network->Reachability() != NetworkReachability::NotReachable;
+  return engine_.services.network->Reachability() != engine::NetworkReachability::NotReachable;
 }
 
 bool LocalAdvertising::IsReady(const std::string& placementId) const {
@@ -64,7 +64,7 @@ void LocalAdvertising::Tick(double unscaledDt) {
   if (showing_) {
     secondsLeft_ -= unscaledDt;
     if (secondsLeft_ <= kDoneEpsilon) {
-      Finish(ShowResult::Finished);
+      Finish(engine::ShowResult::Finished);
     } else {
       overlay_.Update(secondsLeft_, settings_.advertSeconds);
     }
@@ -78,20 +78,20 @@ void LocalAdvertising::Tick(double unscaledDt) {
   const bool ready = IsReady(settings_.rewardedPlacementId);
   if (ready && !readyAnnounced_) {
     readyAnnounced_ = true;
-    Notify([&](IAdvertisingListener& l) { l.OnAdsReady(settings_.rewardedPlacementId); });
+    Notify([&](engine::IAdvertisingListener& l) { l.OnAdsReady(settings_.rewardedPlacementId); });
   }
   if (!ready) readyAnnounced_ = false;
 }
 
 void LocalAdvertising::Show(const std::string& placementId) {
   if (showing_) {
-    Notify([](IAdvertisingListener& l) { l.OnAdsDidError("An advert is already showing."); });
+    Notify([](engine::IAdvertisingListener& l) { l.OnAdsDidError("An advert is already showing."); });
     return;
   }
   if (!IsReady(placementId)) {
     const std::string message = "No advert is ready for placement '" + placementId + "'.";
-    Notify([&](IAdvertisingListener& l) { l.OnAdsDidError(message); });
-    Notify([&](IAdvertisingListener& l) { l.OnAdsDidFinish(placementId, ShowResult::Failed); });
+    Notify([&](engine::IAdvertisingListener& l) { l.OnAdsDidError(message); });
+    Notify([&](engine::IAdvertisingListener& l) { l.OnAdsDidFinish(placementId, engine::ShowResult::Failed); });
     return;
   }
   showing_ = true;
@@ -101,14 +101,14 @@ void LocalAdvertising::Show(const std::string& placementId) {
   overlay_.Update(secondsLeft_, settings_.advertSeconds);
   // As on a phone, the advert takes over the screen and the game waits for it.
   engine_.SetSuspended(true);
-  Notify([&](IAdvertisingListener& l) { l.OnAdsDidStart(placementId); });
+  Notify([&](engine::IAdvertisingListener& l) { l.OnAdsDidStart(placementId); });
 }
 
 void LocalAdvertising::Close() {
-  if (showing_) Finish(ShowResult::Skipped);
+  if (showing_) Finish(engine::ShowResult::Skipped);
 }
 
-void LocalAdvertising::Finish(ShowResult result) {
+void LocalAdvertising::Finish(engine::ShowResult result) {
   overlay_.Remove(engine_);
   showing_ = false;
   engine_.SetSuspended(false);
@@ -119,7 +119,7 @@ void LocalAdvertising::Finish(ShowResult result) {
   readyAnnounced_ = false;
   const std::string placement = std::move(showingPlacement_);
   showingPlacement_.clear();
-  Notify([&](IAdvertisingListener& l) { l.OnAdsDidFinish(placement, result); });
+  Notify([&](engine::IAdvertisingListener& l) { l.OnAdsDidFinish(placement, result); });
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -11,22 +11,24 @@
 #include "engine/services.h"
 
 namespace engine {
-
 class Engine;
 class GameObject;
 class Image;
 class Label;
+}  // namespace engine
 
-class LocalAdvertising : public IAdvertising {
+namespace platform {
+
+class LocalAdvertising : public engine::IAdvertising {
  public:
   // Natural: ready while the network is reachable once an advert has loaded.
   enum class Availability { Natural, AlwaysReady, NeverReady };
 
-  explicit LocalAdvertising(Engine& engine, AdvertisingSettings settings = {});
+  explicit LocalAdvertising(engine::Engine& engine, AdvertisingSettings settings = {});
   ~LocalAdvertising() override;
 
-  void AddListener(IAdvertisingListener* listener) override;
-  void RemoveListener(IAdvertisingListener* listener) override;
+  void AddListener(engine::IAdvertisingListener* listener) override;
+  void RemoveListener(engine::IAdvertisingListener* listener) override;
   void Initialize(const std::string& gameId, bool testMode) override;
   bool IsReady(const std::string& placementId) const override;
   void Show(const std::string& placementId) override;
@@ -44,13 +46,13 @@ class LocalAdvertising : public IAdvertising {
 
  private:
   bool Reachable() const;
-  void Finish(ShowResult result);
+  void Finish(engine::ShowResult result);
   template <class F>
   void Notify(F&& call);
 
-  Engine& engine_;
+  engine::Engine& engine_;
   AdvertisingSettings settings_;
-  std::vector<IAdvertisingListener*> listeners_;
+  std::vector<engine::IAdvertisingListener*> listeners_;
   std::string gameId_;
   bool initialized_ = false;
   bool testMode_ = false;
@@ -60,7 +62,7 @@ class LocalAdvertising : public IAdvertising {
   bool showing_ = false;
   std::string showingPlacement_;
   double secondsLeft_ = 0;
-  AdvertOverlay overlay_;
+  engine::AdvertOverlay overlay_;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -11,16 +11,18 @@
 #include "engine/services.h"
 
 namespace engine {
-
 class Engine;
 class GameObject;
+}  // namespace engine
+
+namespace platform {
 
 // The login name of the user running the game; empty when the system does not say.
 std::string LocalLoginName();
 
-class LocalGameServices : public IGameServices {
+class LocalGameServices : public engine::IGameServices {
  public:
-  LocalGameServices(Engine& engine, const std::string& dataDirectory, GameServicesSettings settings = {},
+  LocalGameServices(engine::Engine& engine, const std::string& dataDirectory, GameServicesSettings settings = {},
                     std::string localUser = LocalLoginName());
   ~LocalGameServices() override;
 
@@ -32,9 +34,9 @@ class LocalGameServices : public IGameServices {
   bool IsAuthenticated() const override { return authenticated_; }
   std::string LocalUserId() const override { return authenticated_ ? localUser_ : std::string(); }
   void LoadScores(const std::string& leaderboardId, int rowCount,
-                  std::function<void(std::vector<LeaderboardScore>)> done) override;
+                  std::function<void(std::vector<engine::LeaderboardScore>)> done) override;
   void LoadUsers(const std::vector<std::string>& userIds,
-                 std::function<void(std::vector<UserProfile>)> done) override;
+                 std::function<void(std::vector<engine::UserProfile>)> done) override;
   void ReportScore(long long value, const std::string& leaderboardId, std::function<void(bool)> done) override;
   void ShowLeaderboardUI() override;
 
@@ -47,7 +49,7 @@ class LocalGameServices : public IGameServices {
  private:
   void Log(const std::string& line) const;
 
-  Engine& engine_;
+  engine::Engine& engine_;
   GameServicesSettings settings_;
   std::string localUser_;
   LeaderboardFile file_;
@@ -56,7 +58,7 @@ class LocalGameServices : public IGameServices {
   bool active_ = false;
   bool debugLog_ = false;
   bool authenticated_ = false;
-  Handle<GameObject> screen_;
+  engine::Handle<engine::GameObject> screen_;
 };
 
-}  // namespace engine
+}  // namespace platform

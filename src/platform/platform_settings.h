@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace engine {
+namespace platform {
 
 struct AdvertisingSettings {
   std::string rewardedPlacementId = "rewardedVideo";  // the one placement that has adverts
@@ -17,4 +17,4 @@ struct GameServicesSettings {
   int screenRows = 10;  // rows on the full leaderboard screen
 };
 
-}  // namespace engine
+}  // namespace platform

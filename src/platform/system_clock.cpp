@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-namespace engine {
+namespace platform {
 
-DayOfWeek SystemClock::Today() const {
+engine::DayOfWeek SystemClock::Today() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  if (!localtime_r(&now, &local)) return DayOfWeek::Monday;
-  return static_cast<DayOfWeek>(local.tm_wday);
+  if (!localtime_r(&now, &local)) return engine::DayOfWeek::Monday;
+  return static_cast<engine::DayOfWeek>(local.tm_wday);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -3,11 +3,11 @@
 
 #include "engine/services.h"
 
-namespace engine {
+namespace platform {
 
-class SystemClock : public IClock {
+class SystemClock : public engine::IClock {
  public:
-  DayOfWeek Today() const override;
+  engine::DayOfWeek Today() const override;
 };
 
-}  // namespace engine
+}  // namespace platform

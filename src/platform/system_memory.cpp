@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace engine {
+namespace platform {
 
 std::uint64_t ResidentMemoryKb() {
   std::FILE* f = std::fopen("/proc/self/statm", "r");
@@ -16,4 +16,4 @@ std::uint64_t ResidentMemoryKb() {
   return ok && page > 0 ? resident * static_cast<std::uint64_t>(page) / 1024 : 0;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace platform {
 
 // Resident set size in kilobytes, from /proc/self/statm; 0 where that cannot be read.
 std::uint64_t ResidentMemoryKb();
 
-}  // namespace engine
+}  // namespace platform

@@ -11,7 +11,7 @@
 #include <array>
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 namespace {
 bool IsModem(std::string_view name) {
@@ -22,14 +22,14 @@ bool IsModem(std::string_view name) {
 }
 }  // namespace
 
-NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces) {
+engine::NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces) {
   bool carrier = false;
   for (const auto& i : interfaces) {
     if (!i.up || i.loopback || !i.hasAddress) continue;
-    if (!IsModem(i.name)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (!IsModem(i.name)) return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     carrier = true;
   }
-  return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
+  return carrier ? engine::NetworkReachability::ReachableViaCarrierDataNetwork : engine::NetworkReachability::NotReachable;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -54,7 +54,7 @@ std::vector<NetworkInterfaceInfo> SystemNetwork::ListInterfaces() {
 }
 #endif
 
-NetworkReachability SystemNetwork::Reachability() const {
+engine::NetworkReachability SystemNetwork::Reachability() const {
   const auto now = std::chrono::steady_clock::now();
   if (!read_ || now - readAt_ >= std::chrono::seconds(1)) {
     cached_ = ClassifyInterfaces(ListInterfaces());
@@ -64,4 +64,4 @@ NetworkReachability SystemNetwork::Reachability() const {
   return cached_;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "engine/services.h"
 
-namespace engine {
+namespace platform {
 
 struct NetworkInterfaceInfo {
   std::string name;
@@ -18,18 +18,18 @@ struct NetworkInterfaceInfo {
 
 // A non-loopback interface that is up and has an address is a local network; mobile
 // modem interfaces (wwan, rmnet, ppp, ccmni) count as carrier data when nothing else is.
-NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces);
+engine::NetworkReachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces);
 
 // Reads the interfaces at most once a second: the game asks every frame.
-class SystemNetwork : public INetwork {
+class SystemNetwork : public engine::INetwork {
  public:
-  NetworkReachability Reachability() const override;
+  engine::NetworkReachability Reachability() const override;
   static std::vector<NetworkInterfaceInfo> ListInterfaces();
 
  private:
-  mutable NetworkReachability cached_ = NetworkReachability::NotReachable;
+  mutable engine::NetworkReachability cached_ = engine::NetworkReachability::NotReachable;
   mutable std::chrono::steady_clock::time_point readAt_{};
   mutable bool read_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -42,6 +42,8 @@ TEST_F(InstalledGame, RunsFromAnotherFolderOnItsInstalledFilesOnly) {
   const CommandResult install = RunCommand("'" BS_CMAKE "' --install '" BS_BUILD_DIR "' --prefix '" + prefix + "'");
   ASSERT_EQ(install.status, 0) << install.output;
   for (const char* file : {"bin/bubble-siege", "share/bubble-siege/icon.bmp", "share/bubble-siege/sounds/PlayerShoot.wav",
+                           "share/bubble-siege/sounds/MenuTheme.ogg", "share/bubble-siege/sounds/BattleTheme.ogg",
+                           "share/bubble-siege/sounds/BossTheme.ogg",
                            "share/applications/bubble-siege.desktop", "share/icons/hicolor/scalable/apps/bubble-siege.svg",
                            "share/icons/hicolor/48x48/apps/bubble-siege.png",
                            "share/icons/hicolor/256x256/apps/bubble-siege.png"})

@@ -1,4 +1,4 @@
-// The scripted-press, weekday, replay and screenshot options: what they read, the forms they
+// The scripted-press, weekday, replay, screenshot and server options: what they read, the forms they
 // refuse, and the clock a weekday gives the run.
 
 #include "app/options.h"
@@ -70,7 +70,7 @@ TEST(WeekdayOption, TheRunsClockReportsThatDay) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Options, ReplayAndScreenshotArguments) {
+TEST(Options, ReplayScreenshotAndServerArguments) {
   struct Case {
     std::vector<std::string> args;
     const char* error;  // part of the message; empty when accepted
@@ -90,6 +90,13 @@ TEST(Options, ReplayAndScreenshotArguments) {
       {{"--frames", "5", "--screenshot", "shot.bmp"}, ""},
       {{"--frames", "5", "--screenshot", "shot.jpg"}, ".png or .bmp"},
       {{"--frames", "5", "--screenshot", "png"}, ".png or .bmp"},
+      {{"--server", "http://127.0.0.1:8080"}, ""},
+      {{"--server", "https://board.example.org/"}, ""},
+      {{"--server", "127.0.0.1:8080"}, "http://"},
+      {{"--server", "http://"}, "http://"},
+      {{"--server", "http://a b"}, "http://"},
+      {{"--server", "http://host\ntoken=x"}, "http://"},
+      {{"--replay", "a.bsreplay", "--server", "http://h"}, "--server"},
   };
   for (const Case& c : cases) {
     const app::ParseResult r = app::ParseOptions(c.args);

@@ -165,3 +165,20 @@ TEST(Tags, AnyWithTagSeesLiveActiveObjectsOnly) {
   e.Frame(kFrame);
   EXPECT_FALSE(e.AnyWithTag("greenEnemy"));
 }
+
+// The handle helpers outlive their object: a search that found nothing or an object already gone
+// gives an empty handle, and showing or hiding through it does nothing.
+TEST(Destroy, HandleHelpersAreHarmlessOnceTheObjectIsGone) {
+  engine::Engine e;
+  engine::GameObject& o = e.CreateObject("part");
+  const engine::Handle<engine::GameObject> found = engine::GameObject::HandleOf(e.Find("part"));
+  EXPECT_FALSE(engine::GameObject::HandleOf(e.Find("missing")));
+  engine::SetActive(found, false);
+  EXPECT_FALSE(o.activeSelf());
+  engine::SetActive(found, true);
+  EXPECT_TRUE(o.activeSelf());
+  e.Destroy(o);
+  e.Frame(kFrame);
+  ASSERT_FALSE(found);
+  engine::SetActive(found, true);
+}

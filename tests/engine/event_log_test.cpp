@@ -67,3 +67,20 @@ TEST(EventLog, TextFieldsMadeInTheCallAreWrittenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk is noticed at the line it cuts off, not silently at the end of the run.
+TEST(EventLog, ALineThatCannotBeWrittenFailsTheLog) {
+  engine::Engine e;
+  engine::EventLog log;
+  ASSERT_TRUE(log.Open("/dev/full"));
+  log.Write(e, "first");
+  EXPECT_TRUE(log.Failed());
+  EXPECT_FALSE(log.IsOpen());
+  log.Write(e, "second");  // nothing to write to, and no second message
+  log.Close();
+  EXPECT_TRUE(log.Failed());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // line the game prints with --stats.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -61,7 +62,11 @@ TEST(FrameStats, TheEngineRecordsEveryFrameAndDrawsOnlyWhenSomethingDraws) {
 
 TEST(FrameStats, TheGamePrintsOneLineAtExitOnlyWhenAsked) {
   const std::string game = std::string(BS_GAME_BINARY) + " --headless --level 1 --seed 3 --frames 120";
-  const std::string dir = " --data-dir " + testing::TempDir() + "bs-stats-option";
+  // A folder of its own: suites of other builds run at the same time, and a replay left by one
+  // of them is refused by this build.
+  std::string folder = (std::filesystem::temp_directory_path() / "bs-stats-option-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string dir = " --data-dir " + folder;
   const testsupport::CommandResult with = testsupport::RunCommand(game + dir + " --stats");
   ASSERT_EQ(with.status, 0) << with.output;
   EXPECT_NE(with.output.find("stats: frames 120, update mean "), std::string::npos) << with.output;
@@ -73,13 +78,14 @@ TEST(FrameStats, TheGamePrintsOneLineAtExitOnlyWhenAsked) {
   EXPECT_EQ(without.output.find("stats:"), std::string::npos) << without.output;
   // A replay of the run prints it too: the same frames drawn by two builds compare.
   std::string replay;
-  for (const auto& f : std::filesystem::directory_iterator(testing::TempDir() + "bs-stats-option/replays"))
+  for (const auto& f : std::filesystem::directory_iterator(folder + "/replays"))
     replay = f.path().string();
   ASSERT_FALSE(replay.empty());
   const testsupport::CommandResult replayed =
       testsupport::RunCommand(std::string(BS_GAME_BINARY) + " --headless --stats --replay " + replay + dir);
   ASSERT_EQ(replayed.status, 0) << replayed.output;
   EXPECT_NE(replayed.output.find("stats: frames "), std::string::npos) << replayed.output;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

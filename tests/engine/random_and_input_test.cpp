@@ -53,6 +53,23 @@ TEST(Input, TouchPhasesFollowAFingerDownMoveAndUp) {
   EXPECT_EQ(in.TouchCount(), 0);
 }
 
+TEST(Input, AFingerLiftedInTheFrameItCameDownInBeginsThenEnds) {
+  engine::TouchTracker tracker;
+  engine::InputState in;
+  tracker.Down(0, {100, 200});
+  tracker.Move(0, {104, 200});
+  tracker.Up(0);
+  tracker.Publish(in);
+  ASSERT_EQ(in.TouchCount(), 1);
+  EXPECT_EQ(in.GetTouch(0).phase, engine::TouchPhase::Began);
+  EXPECT_EQ(in.GetTouch(0).position.x, 104);
+  tracker.Publish(in);
+  ASSERT_EQ(in.TouchCount(), 1);
+  EXPECT_EQ(in.GetTouch(0).phase, engine::TouchPhase::Ended);
+  tracker.Publish(in);
+  EXPECT_EQ(in.TouchCount(), 0);
+}
+
 TEST(Camera, ScreenCornersMapToTheVisibleArea) {
   engine::Camera cam;
   const engine::Vec3 topRight = cam.ScreenToWorldPoint({1080, 1920}, 1080, 1920);

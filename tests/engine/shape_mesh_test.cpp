@@ -61,7 +61,7 @@ class ShapeAreas : public ::testing::TestWithParam<AreaCase> {};
 // A filled shape covers its own area once: no gaps, no doubled triangles.
 TEST_P(ShapeAreas, BodyCoversTheShapesArea) {
   const AreaCase c = GetParam();
-  const Mesh m = Build(Shape::Of(c.kind), c.size);
+  const Mesh m = Build(Shape{.kind = c.kind}, c.size);
   ASSERT_FALSE(m.indices.empty());
   ASSERT_EQ(m.indices.size() % 3, 0u);
   for (int i : m.indices) ASSERT_LT(static_cast<std::size_t>(i), m.vertices.size());
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapeMesh, RoundedBoxLosesOnlyItsCorners) {
-  Shape s = Shape::Of(ShapeKind::RoundedBox);
+  Shape s{.kind = ShapeKind::RoundedBox};
   s.cornerRadius = 0.25f;  // of the smaller side: 25 px on a 200 x 100 px box
   const float r = 25;
   // The arcs' chords may fall a third of a pixel inside the curve: about 30 px in all, where
@@ -95,7 +95,7 @@ TEST(ShapeMesh, RoundedBoxLosesOnlyItsCorners) {
 TEST(ShapeMesh, CircleChordsStayWithinAThirdOfAPixel) {
   for (const float radiusPx : {4.0f, 25.0f, 60.0f, 150.0f}) {
     SCOPED_TRACE(radiusPx);
-    const std::vector<Vec2> rim = engine::ShapeOutline(Shape::Of(ShapeKind::Circle), {2, 2}, radiusPx);
+    const std::vector<Vec2> rim = engine::ShapeOutline(Shape{.kind = ShapeKind::Circle}, {2, 2}, radiusPx);
     ASSERT_GE(rim.size(), 8u);
     float deepest = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -108,14 +108,14 @@ TEST(ShapeMesh, CircleChordsStayWithinAThirdOfAPixel) {
 }
 
 TEST(ShapeMesh, RingLeavesItsMiddleOpen) {
-  const Mesh ring = Build(Shape::Of(ShapeKind::Ring), {2, 2});
+  const Mesh ring = Build(Shape{.kind = ShapeKind::Ring}, {2, 2});
   EXPECT_FALSE(Covers(ring, {0, 0}));
   EXPECT_TRUE(Covers(ring, {90, 0}));
-  EXPECT_TRUE(Covers(Build(Shape::Of(ShapeKind::Circle), {2, 2}), {0, 0}));
+  EXPECT_TRUE(Covers(Build(Shape{.kind = ShapeKind::Circle}, {2, 2}), {0, 0}));
 }
 
 TEST(ShapeMesh, CustomOutlineIsScaledBySizeInEitherWinding) {
-  Shape s = Shape::Of(ShapeKind::Custom);
+  Shape s{.kind = ShapeKind::Custom};
   s.points = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};  // clockwise
   EXPECT_NEAR(MeshArea(Build(s, {3, 1})), 300 * 100, 1.0f);
   s.points.resize(2);
@@ -123,10 +123,8 @@ TEST(ShapeMesh, CustomOutlineIsScaledBySizeInEitherWinding) {
 }
 
 TEST(ShapeMesh, ColoursAreTheShapesTimesTheTint) {
-  Shape s = Shape::Of(ShapeKind::Circle);
-  s.fill = {200, 100, 50, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 255, 255, 255};
+  const Shape s{.kind = ShapeKind::Circle,
+                .fill = {200, 100, 50, 255}, .radialGradient = true, .centerColor = {255, 255, 255, 255}};
   const Mesh m = Build(s, {1, 1}, {255, 255, 255, 128});
   // The first vertex of a fan is its centre.
   EXPECT_EQ(m.vertices.front().color, (engine::Color{255, 255, 255, 128}));
@@ -135,7 +133,7 @@ TEST(ShapeMesh, ColoursAreTheShapesTimesTheTint) {
 }
 
 TEST(ShapeMesh, GlowOutlineAndHighlightAddLayersAroundAndOnTheBody) {
-  Shape s = Shape::Of(ShapeKind::Circle);
+  Shape s{.kind = ShapeKind::Circle};
   const std::size_t plain = Build(s, {2, 2}).indices.size();
   s.glow = 0.2f;
   s.outlineWidth = 0.05f;
@@ -156,7 +154,7 @@ TEST(ShapeMesh, GlowOutlineAndHighlightAddLayersAroundAndOnTheBody) {
 }
 
 TEST(ShapeMesh, FillAmountKeepsTheLeftPart) {
-  const Shape box = Shape::Of(ShapeKind::Box);
+  const Shape box{.kind = ShapeKind::Box};
   const Mesh m = Build(box, {2, 1}, {}, 0.25f);
   EXPECT_NEAR(MeshArea(m), 0.25f * 200 * 100, 1.0f);
   for (const auto& v : m.vertices) EXPECT_LE(v.position.x, -100 + 50 + 1e-3f);
@@ -167,7 +165,7 @@ TEST(ShapeMesh, TransformPlacesAndTurnsTheShape) {
   // 90 degrees counter-clockwise, then moved to (500, 300).
   const engine::Affine2 turn{0, -10, 10, 0, 500, 300};
   Mesh m;
-  AppendShape(m, Shape::Of(ShapeKind::Box), {4, 2}, {}, turn);
+  AppendShape(m, Shape{.kind = ShapeKind::Box}, {4, 2}, {}, turn);
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
   for (const auto& v : m.vertices) {
     minX = std::min(minX, v.position.x);
@@ -188,11 +186,8 @@ namespace {
 // A backend that draws a shape in two passes (halo and body, then what lies over the body) must
 // get every triangle of the whole shape once, in the same order.
 TEST(ShapeParts, TwoPassesMakeTheWholeShape) {
-  Shape s = Shape::Of(ShapeKind::Circle);
-  s.glow = 0.2f;
-  s.outlineWidth = 0.05f;
-  s.highlight = 0.7f;
-  s.radialGradient = true;
+  const Shape s{.kind = ShapeKind::Circle, .radialGradient = true, .outlineWidth = 0.05f,
+                .glow = 0.2f, .highlight = 0.7f};
   const engine::Color tint{200, 180, 255, 255};
   Mesh whole, split;
   AppendShape(whole, s, {2, 2}, tint, Pixels100());
@@ -212,8 +207,8 @@ TEST(ShapeParts, TwoPassesMakeTheWholeShape) {
 // pixels keeps the division of the logical screen).
 TEST(ShapeParts, PixelsPerUnitOverridesTheScaleForSegments) {
   Mesh fine, coarse;
-  AppendShape(fine, Shape::Of(ShapeKind::Circle), {2, 2}, {}, Pixels100());
-  AppendShape(coarse, Shape::Of(ShapeKind::Circle), {2, 2}, {}, Pixels100(), 1.0f, {engine::kShapeAllParts, 10});
+  AppendShape(fine, Shape{.kind = ShapeKind::Circle}, {2, 2}, {}, Pixels100());
+  AppendShape(coarse, Shape{.kind = ShapeKind::Circle}, {2, 2}, {}, Pixels100(), 1.0f, {engine::kShapeAllParts, 10});
   EXPECT_LT(coarse.vertices.size(), fine.vertices.size());
   EXPECT_NEAR(MeshArea(coarse), MeshArea(fine), MeshArea(fine) * 0.05f);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::LeaderboardFile;
+using platform::LeaderboardFile;
 using engine::LeaderboardScore;
 using engine::NetworkReachability;
 
@@ -149,10 +149,10 @@ class GameServicesTest : public ::testing::Test {
     network = e.services.Own(std::make_unique<engine::FakeNetwork>());
     e.services.network = network;
   }
-  std::unique_ptr<engine::LocalGameServices> Services(const std::string& user) {
-    return std::make_unique<engine::LocalGameServices>(e, folder.path(), engine::GameServicesSettings{}, user);
+  std::unique_ptr<platform::LocalGameServices> Services(const std::string& user) {
+    return std::make_unique<platform::LocalGameServices>(e, folder.path(), platform::GameServicesSettings{}, user);
   }
-  bool SignIn(engine::LocalGameServices& gs) {
+  bool SignIn(platform::LocalGameServices& gs) {
     gs.Initialize();
     gs.Activate();
     bool result = false;

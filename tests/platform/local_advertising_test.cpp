@@ -15,7 +15,7 @@
 
 namespace {
 
-using engine::LocalAdvertising;
+using platform::LocalAdvertising;
 using engine::NetworkReachability;
 using engine::ShowResult;
 using Events = std::vector<std::string>;

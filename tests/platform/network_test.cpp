@@ -8,7 +8,7 @@
 namespace {
 
 using engine::NetworkReachability;
-using Ifs = std::vector<engine::NetworkInterfaceInfo>;
+using Ifs = std::vector<platform::NetworkInterfaceInfo>;
 
 struct NetworkCase {
   const char* what;  // also the test's name
@@ -19,7 +19,7 @@ struct NetworkCase {
 class Reachability : public ::testing::TestWithParam<NetworkCase> {};
 
 TEST_P(Reachability, FollowsTheInterfacesThatAreUpWithAnAddress) {
-  EXPECT_EQ(engine::ClassifyInterfaces(GetParam().interfaces), GetParam().expected);
+  EXPECT_EQ(platform::ClassifyInterfaces(GetParam().interfaces), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SystemServices, AnswerOnThisMachine) {
-  const int day = static_cast<int>(engine::SystemClock().Today());
+  const int day = static_cast<int>(platform::SystemClock().Today());
   EXPECT_GE(day, 0);
   EXPECT_LE(day, 6);
   // Whatever this machine has, asking twice in a row gives the same answer.
-  engine::SystemNetwork net;
+  platform::SystemNetwork net;
   EXPECT_EQ(net.Reachability(), net.Reachability());
 }
 

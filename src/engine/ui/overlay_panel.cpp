@@ -17,7 +17,7 @@ GameObject& OverlayPanel::Create(Engine& engine, const std::string& name, Color 
   blocker.size = kBackdropSize;
   blocker.layer = kOverlayLayer;
   blocker.color = backdrop;
-  blocker.shape = Shape::Of(ShapeKind::Box);
+  blocker.shape = Shape{.kind = ShapeKind::Box};
   blocker.blocksPresses = true;
   return root;
 }

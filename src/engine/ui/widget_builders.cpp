@@ -58,4 +58,17 @@ Button& AddButtonObject(GameObject& parent, const std::string& name, const std::
   return button;
 }
 
+Slider& AddSliderObject(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color fillColor,
+                        int layer) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(position);
+  auto& slider = o.AddComponent<Slider>();
+  slider.size = size;
+  slider.layer = layer;
+  Image& fill = AddImageObject(o, "Fill", {0, 0}, size, fillColor, layer + 1);
+  fill.shape = Shape{.kind = ShapeKind::Capsule};
+  slider.fill = &fill;
+  return slider;
+}
+
 }  // namespace engine

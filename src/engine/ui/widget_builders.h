@@ -11,6 +11,7 @@ class GameObject;
 class Button;
 class Image;
 class Label;
+class Slider;
 
 Label& AddLabelObject(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
                       float fontSize, int layer, Color color = {}, bool bold = false);
@@ -18,5 +19,8 @@ Image& AddImageObject(GameObject& parent, const std::string& name, Vec2 position
 // The button's caption is a label on the same object, one layer up.
 Button& AddButtonObject(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                         Vec2 size, Color color, int layer, Color captionColor = {});
+// A bar whose capsule fill, a child "Fill" of `fillColor` one layer up, shows the value.
+Slider& AddSliderObject(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color fillColor,
+                        int layer);
 
 }  // namespace engine

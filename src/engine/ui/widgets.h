@@ -42,7 +42,7 @@ class Label : public Widget {
 
 class Image : public Widget {
  public:
-  Shape shape = Shape::Of(ShapeKind::RoundedBox);
+  Shape shape{.kind = ShapeKind::RoundedBox};
   Color color{255, 255, 255, 255};
   float fillAmount = 1.0f;  // horizontal fill from the left, 0..1 (slider fills)
 };
@@ -51,7 +51,7 @@ class Button : public Widget {
  public:
   Color normalColor{255, 255, 255, 255};
   Color pressedColor{200, 200, 200, 255};
-  Shape shape = Shape::Of(ShapeKind::RoundedBox);
+  Shape shape{.kind = ShapeKind::RoundedBox};
   bool interactable = true;
   bool pressed = false;  // a finger went down on it and is still over it
   // A key (or pad button) that clicks it while nothing covers it; Key::Count for none.

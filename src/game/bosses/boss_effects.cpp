@@ -9,6 +9,7 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
+#include "game/state/hazard_body.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -48,22 +49,13 @@ class FinalExplosionBloom : public engine::Behaviour {
 };
 
 engine::Shape Burst(engine::Color fill, engine::Color centre, engine::Color glow, int points) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = points;
-  s.innerRatio = 0.45f;
-  s.fill = fill;
-  s.radialGradient = true;
-  s.centerColor = centre;
-  s.glow = 0.35f;
-  s.glowColor = glow;
-  return s;
+  return {.kind = engine::ShapeKind::Star, .sides = points, .innerRatio = 0.45f,
+          .fill = fill, .radialGradient = true, .centerColor = centre, .glow = 0.35f, .glowColor = glow};
 }
 
 engine::GameObject& Part(engine::GameObject& boss, const std::string& name, engine::Vec2 at, const engine::Shape& look,
                          float size, int order) {
-  engine::GameObject& o = boss.AddChild(name);
-  o.SetLocalPosition(at);
-  o.AddComponent<engine::Sprite>(look, engine::Vec2{size, size}, engine::Color{255, 255, 255, 255}, order);
+  engine::GameObject& o = engine::AddSpriteChild(boss, name, look, {size, size}, order, at);
   o.SetActive(false);
   return o;
 }
@@ -83,11 +75,8 @@ constexpr std::array<engine::Vec2, 10> kExplosionSpots{{{-0.55f, 0.35f},
 }  // namespace
 
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius) {
-  engine::Shape drop = engine::Shape::Of(engine::ShapeKind::Ring);
-  drop.fill = {90, 255, 110, 230};
-  drop.thickness = 0.16f;
-  drop.glow = 0.3f;
-  drop.glowColor = {90, 255, 110, 120};
+  const engine::Shape drop{.kind = engine::ShapeKind::Ring, .thickness = 0.16f, .fill = {90, 255, 110, 230},
+                           .glow = 0.3f, .glowColor = {90, 255, 110, 120}};
   frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, 2.3f * radius, 14).GetHandle();
 
   engine::GameObject& fire = Part(boss, "fireBallParticles", {0, 0},
@@ -111,48 +100,27 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
 }
 
 void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
-  boss.tag = std::string(tags::kGameBoss01);
-  boss.AddComponent<engine::Sprite>(hull, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 10);
-  boss.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.85f * radius, 0.85f * radius});
+  BuildHazardBody(boss, {.tag = tags::kGameBoss01, .look = hull, .size = {2 * radius, 2 * radius}, .order = 10,
+                         .colliderSize = {0.85f * radius, 0.85f * radius}, .moves = false});
 }
 
 void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = colour;
-  s.thickness = 0.08f;
-  s.glow = 0.5f;
-  s.glowColor = {colour.r, colour.g, colour.b, 170};
-  engine::GameObject& glow = boss.AddChild("neonFlash");
-  glow.AddComponent<engine::Sprite>(s, engine::Vec2{diameter, diameter}, engine::Color{255, 255, 255, 255}, 11);
+  const engine::Shape s{.kind = engine::ShapeKind::Ring, .thickness = 0.08f, .fill = colour,
+                        .glow = 0.5f, .glowColor = {colour.r, colour.g, colour.b, 170}};
+  engine::GameObject& glow = engine::AddSpriteChild(boss, "neonFlash", s, {diameter, diameter}, 11);
   glow.SetActive(false);
   frame.neonFlash = glow.GetHandle();
 }
 
 engine::Template BossFinalExplosion() {
   return {"finalExplosion", [](engine::GameObject& o) {
-            engine::Shape flash = engine::Shape::Of(engine::ShapeKind::Circle);
-            flash.fill = {255, 160, 40, 255};
-            flash.radialGradient = true;
-            flash.centerColor = {255, 255, 230, 255};
-            flash.glow = 0.4f;
-            flash.glowColor = {255, 120, 30, 150};
+            const engine::Shape flash{.kind = engine::ShapeKind::Circle,
+                                      .fill = {255, 160, 40, 255}, .radialGradient = true,
+                                      .centerColor = {255, 255, 230, 255},
+                                      .glow = 0.4f, .glowColor = {255, 120, 30, 150}};
             o.AddComponent<engine::Sprite>(flash, engine::Vec2{3, 3}, engine::Color{255, 255, 255, 255}, 16);
-            engine::Shape ring = engine::Shape::Of(engine::ShapeKind::Ring);
-            ring.fill = {255, 240, 200, 255};
-            ring.thickness = 0.06f;
-            engine::GameObject& shock = o.AddChild("shockRing");
-            shock.AddComponent<engine::Sprite>(ring, engine::Vec2{4.2f, 4.2f}, engine::Color{255, 255, 255, 255}, 17);
+            const engine::Shape ring{.kind = engine::ShapeKind::Ring, .thickness = 0.06f, .fill = {255, 240, 200, 255}};
+            engine::AddSpriteChild(o, "shockRing", ring, {4.2f, 4.2f}, 17);
             o.AddComponent<FinalExplosionBloom>();
           }};
-}
-
-engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::Color centre, float glow,
-                           engine::Color glowColor) {
-  engine::Shape s = engine::Shape::Of(kind);
-  s.fill = fill;
-  s.radialGradient = true;
-  s.centerColor = centre;
-  s.glow = glow;
-  s.glowColor = glowColor;
-  return s;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The scene-set parts every boss template gives its frame: the poison marker, the fire effect,
-// the ten small explosions placed on the body, and the final explosion's template.
+// What every boss template builds: the boss drawn from its row of the look table, and the
+// scene-set parts it gives its frame (the poison marker, the fire effect, the ten small
+// explosions placed on the body, and the final explosion's template).
 
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object_template.h"
 #include "engine/sprite.h"
+#include "game/bosses/boss_looks.h"
 
 class BossFrame;
 
@@ -23,7 +25,13 @@ void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, 
 // The big explosion spawned near the end of a defeat; it grows, fades and removes itself.
 engine::Template BossFinalExplosion();
 
-// The look most boss parts share: a shape shading from `centre` to `fill`, with a halo when
-// `glow` is above 0.
-engine::Shape GlowingShape(engine::ShapeKind kind, engine::Color fill, engine::Color centre, float glow = 0,
-                           engine::Color glowColor = {});
+// A boss drawn from its row of the look table: its body, `Script`, the parts drawn on the hull
+// and its neon flash, in that order.
+template <class Script>
+Script& BuildBoss(engine::GameObject& boss, const BossLook& look) {
+  BuildBossBody(boss, look.hull, look.radius);
+  Script& script = boss.AddComponent<Script>();
+  for (const BossPart& p : look.parts) engine::AddSpriteChild(boss, p.name, p.look, p.size, p.order, p.at);
+  BuildNeonFlash(boss, script, look.neonFlashSize * look.radius, look.neonFlash);
+  return script;
+}

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/state/dev_options.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -46,10 +46,6 @@ constexpr std::array<double, 3> kExplosionSoundGaps{0.1, 0.2, 0.05};
 
 }  // namespace
 
-void BossFrame::SetActive(const Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 BossFrame::BossFrame(int bossIndex, bool hasHalfHealthAttack)
     : maxHealth(LevelFinishTrueFalse.gameBossBaseHealth * static_cast<float>(LevelFinishTrueFalse.levelXStorage)),
       bossIndex_(bossIndex),
@@ -68,6 +64,7 @@ void BossFrame::Start() {
   sprite = engine::GameObject::HandleOf(own);
   FindPositionsForMovementAndAttackInTheScene();
   game::Events().Write(engine(), "boss_spawned", {{"index", bossIndex_}, {"health", maxHealth}});
+  ThemeMusic::Play(ThemeMusic::kBossTheme);
   // The Game info page shows a boss met in play; a practice run changes nothing of the game.
   if (!game::PracticeRun() && bossIndex_ >= 0 && bossIndex_ < static_cast<int>(gameBossSeenInPlay.size()))
     gameBossSeenInPlay[static_cast<std::size_t>(bossIndex_)] = true;
@@ -77,10 +74,7 @@ void BossFrame::Start() {
 
 void BossFrame::FindPositionsForMovementAndAttackInTheScene() {
   FindOwnPositionsAndSpawns();
-  auto find = [this](std::string_view name) {
-    engine::GameObject* o = engine().Find(name);
-    return o ? o->GetHandle() : Object{};
-  };
+  auto find = [this](std::string_view name) { return engine::GameObject::HandleOf(engine().Find(name)); };
   gameBossLeftLocator = find(names::kGameBossLeftLocator);
   gameBossRightLocator = find(names::kGameBossRightLocator);
   gameBossTopLocator = find(names::kGameBossTopLocator);
@@ -100,7 +94,7 @@ bool BossFrame::StepTowards(const engine::GameObject& target, float step) {
 }
 
 void BossFrame::BossMovementInTheScene() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   if (gameBossDestroyed) {
     moveSpeed = 0;
     SetActive(neonFlash, false);
@@ -127,6 +121,7 @@ void BossFrame::BossMovementInTheScene() {
       ColourOn();
     }
   }
+  AfterLegs();
   if (currentHealth < 0.25f * maxHealth) moveSpeed = kHurriedMoveSpeed;
 }
 
@@ -207,7 +202,7 @@ engine::Sequence BossFrame::PoisonIsActive() {
 
 void BossFrame::CheckHealth() {
   if (currentHealth > 0 || just1Time) return;
-  PlDestroy::bossDestoyedTurnOffCollider = true;
+  LevelRun.bossDestoyedTurnOffCollider = true;
   gameBossDestroyed = true;
   just1Time = true;
   PlayerStats.dailyEnemyDestroyCountQuest01 += 1;
@@ -242,6 +237,8 @@ engine::Sequence BossFrame::DestroyBossAfter() {
   if (PlayerStats.phoneSoundOnOff) SoundManager::PlaySound("Pop");
   co_await engine::Wait(kRemovalSeconds - kFinalExplosionSeconds);
   game::Events().Write(engine(), "boss_removed", {{"index", bossIndex_}});
+  // Back to the battle's theme, unless the level has already ended under the explosions.
+  if (ThemeMusic::Playing() == ThemeMusic::kBossTheme) ThemeMusic::Play(ThemeMusic::kBattleTheme);
   engine().Destroy(gameObject());
 }
 
@@ -255,6 +252,16 @@ engine::Sequence BossFrame::SmallExplosionsPlayNonStop() {
 }
 
 void BossFrame::RestThenDiveAgain() { neonRest_ = StartSequence(NeonRest()); }
+
+bool BossFrame::AnotherVolley(int& count, int last) {
+  if (count < last) {
+    count += 1;
+    return true;
+  }
+  count = 0;
+  RestThenDiveAgain();
+  return false;
+}
 
 engine::Sequence BossFrame::NeonRest() {
   startNeonAttack = false;

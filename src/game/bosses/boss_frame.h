@@ -79,6 +79,9 @@ class BossFrame : public engine::Behaviour {
   virtual void StartAttacks() {}
   // Inside the patrol's frame, after the pause test and the defeat step, before the legs.
   virtual void BeforeLegs() {}
+  // Inside the patrol's frame, after the legs and the half-health step, before the quarter-health
+  // step, so a step that moves the boss reads the defeat's zero speed.
+  virtual void AfterLegs() {}
   // Every frame, after the patrol.
   virtual void EveryFrame() {}
   // The half-health attack, started on arrival at the bottom locator; it sets callJust1Time.
@@ -86,8 +89,6 @@ class BossFrame : public engine::Behaviour {
   // At the defeat: the boss's own clean-up; stop its attack and neon sequences.
   virtual void StopAttacks() {}
 
-  // Shows or hides a scene-set part that may be missing.
-  static void SetActive(const Object& o, bool on);
   // Logs the attack or rest that begins (`boss_phase`).
   void Phase(std::string_view phase);
   // Moves the boss towards `target` by at most `step` in the plane, at depth 0; true on arrival.
@@ -100,6 +101,9 @@ class BossFrame : public engine::Behaviour {
   // Started by the attack's last volley; the defeat stops it.
   static constexpr double kNeonRestSeconds = 10;
   void RestThenDiveAgain();
+  // After volley `count` of a neon attack: true when another follows, counted; after the last,
+  // false, with the count back at 0 and the rest begun.
+  bool AnotherVolley(int& count, int last);
 
  private:
   void Damage(int damage);

@@ -19,11 +19,8 @@ engine::GameObject& Mark(engine::Engine& engine, std::string_view name, engine::
 
 void Alert(engine::Engine& engine, std::string_view name, float side) {
   engine::GameObject& alert = Mark(engine, name, {side * kOutOfSight, 0});
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::RoundedBox);
-  s.fill = {255, 40, 40, 200};
-  s.cornerRadius = 0.5f;
-  s.glow = 0.4f;
-  s.glowColor = {255, 30, 30, 140};
+  const engine::Shape s{.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.5f, .fill = {255, 40, 40, 200},
+                        .glow = 0.4f, .glowColor = {255, 30, 30, 140}};
   alert.AddComponent<engine::Sprite>(s, engine::Vec2{0.3f, 2 * field::kHalfHeight}, engine::Color{255, 255, 255, 255},
                                      30);
 }

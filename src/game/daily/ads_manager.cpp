@@ -4,10 +4,9 @@
 
 #include "engine/engine.h"
 #include "game/daily/daily_login.h"
-#include "game/dev_options.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
-#include "game/level/check_enemy_count.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/reward.h"
@@ -16,10 +15,6 @@
 namespace {
 
 void CountWatchedAdvert() { PlayerStats.dailyWatchAdCountQuest02 += 1; }
-
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 const char* ResultName(engine::ShowResult r) {
   switch (r) {
@@ -130,7 +125,7 @@ void AdsManager::GrantTripleCensus() {
   watchAdGetX3BCoin = false;
   Pay(engine(), Reward::Gemstones, 15, "census");
   CountWatchedAdvert();
-  if (CheckEnemyCount* census = CheckEnemyCount::instance.Get()) census->TurnAlertDotOff();
+  if (onTripleCensusPaid) onTripleCensusPaid();
   SaveManager::saveAfterAction = true;
 }
 

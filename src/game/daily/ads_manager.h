@@ -2,14 +2,15 @@
 // AdsManager: requests rewarded adverts and grants the pending rewards when one is watched.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/services.h"
-#include "game/frontend/build_settings.h"
-#include "game/level/census_entries.h"
+#include "game/state/build_settings.h"
+#include "game/state/census_entries.h"
 #include "game/state/process_statics.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ class AdsManager : public engine::Behaviour, public engine::IAdvertisingListener
   bool blackEnemy = false, blueEnemy = false, cancelEnemy = false, greenEnemy = false, goldEnemy = false,
        lightningEnemy = false, orangeEnemy = false, pinkEnemy = false, purpleEnemy = false, redEnemy = false;
   bool& CensusFlag(int entry);
+  // Set by the scene that holds the census, which clears its red dot once the triple collection
+  // is paid: the census asks for the advert, so it sees this manager, not the other way round.
+  std::function<void()> onTripleCensusPaid;
 
   static constexpr double kBackToMenuSeconds = 0.2;
 

@@ -1,8 +1,8 @@
 #include "game/daily/daily_login.h"
 
 #include "engine/engine.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
@@ -24,10 +24,6 @@ constexpr std::array<LoginDay, 7> kLoginDays{{{Reward::Coins, 1},
                                               {Reward::Coins, 5},
                                               {Reward::Gemstones, 6},
                                               {Reward::Gemstones, 7}}};
-
-void SetActive(Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 // Only `day` true.
 std::array<bool, 7> OnlyDay(int day) {

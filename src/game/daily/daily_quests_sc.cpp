@@ -3,19 +3,15 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/daily/daily_quest_statics.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/state/daily_quest_statics.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/public_static_scripts.h"
 #include "game/state/save_manager.h"
 
 namespace {
-
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 int& Selector(int slot) {
   int* selectors[] = {&DailyQuest.randomQuest01, &DailyQuest.randomQuest02, &DailyQuest.randomQuest03};

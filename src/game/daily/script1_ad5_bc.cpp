@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"

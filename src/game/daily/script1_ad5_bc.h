@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 
 class Script1Ad5Bc : public engine::Behaviour {
  public:

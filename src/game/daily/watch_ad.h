@@ -6,11 +6,11 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 class WatchAd : public engine::Behaviour {
  public:
-  static inline bool stopDeathCountdown = false;
+  static inline bool& stopDeathCountdown = LevelRun.stopDeathCountdown;
   // The button's object, which the built-in pilot looks for on screen.
   static constexpr std::string_view kButtonName = "StayAliveButton";
 
@@ -19,5 +19,3 @@ class WatchAd : public engine::Behaviour {
   // The second life is given at the press, whether or not the advert is then watched.
   void WatchAdButton();
 };
-
-inline const StaticsReset kWatchAdReset{[] { WatchAd::stopDeathCountdown = false; }};

@@ -7,7 +7,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "game/state/tags.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 
 namespace engine {
 class GameObject;

@@ -13,6 +13,7 @@
 #include "game/enemies/attack_fan_move.h"
 #include "game/enemies/bubble_sizes.h"
 #include "game/enemies/death_drop_sc.h"
+#include "game/state/hazard_body.h"
 #include "game/state/tags.h"
 
 namespace bubble_drops {
@@ -26,39 +27,20 @@ using engine::Vec2;
 constexpr int kDropOrder = 12;
 constexpr engine::Color kWhite{255, 255, 255, 255};
 
-// The root of a drop: its tag and trigger, and a body when it moves.
-void Body(GameObject& o, std::string_view tag, float colliderRadius, bool moves) {
-  o.tag = std::string(tag);
-  o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, Vec2{colliderRadius, colliderRadius});
-  if (moves) o.AddComponent<engine::Rigidbody>();
-}
-
 GameObject& Piece(GameObject& parent, const char* name, const Shape& shape, Vec2 size, Vec2 at = {}, float turn = 0,
                   int order = kDropOrder) {
-  GameObject& p = parent.AddChild(name);
-  p.SetLocalPosition(at);
+  GameObject& p = engine::AddSpriteChild(parent, name, shape, size, order, at);
   p.SetLocalEuler({0, 0, turn});
-  p.AddComponent<engine::Sprite>(shape, size, kWhite, order);
   return p;
 }
 
-Shape Glowing(engine::ShapeKind kind, engine::Color fill, engine::Color centre, engine::Color glow, float glowSize = 0.25f) {
-  Shape s = Shape::Of(kind);
-  s.fill = fill;
-  s.radialGradient = true;
-  s.centerColor = centre;
-  s.glow = glowSize;
-  s.glowColor = glow;
-  return s;
-}
-
 Shape PlusSign() {
-  Shape s = Glowing(engine::ShapeKind::Custom, {60, 220, 90, 255}, {220, 255, 220, 255}, {90, 255, 120, 110});
   const float a = 0.16f, b = 0.5f;
-  s.points = {{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a}, {a, -b}, {-a, -b}, {-a, -a}, {-b, -a}, {-b, a}, {-a, a}};
-  s.outlineWidth = 0.05f;
-  s.outline = kWhite;
-  return s;
+  return {.kind = engine::ShapeKind::Custom,
+          .points = {{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a},
+                     {a, -b}, {-a, -b}, {-a, -a}, {-b, -a}, {-b, a}, {-a, a}},
+          .fill = {60, 220, 90, 255}, .radialGradient = true, .centerColor = {220, 255, 220, 255},
+          .outlineWidth = 0.05f, .outline = kWhite, .glow = 0.25f, .glowColor = {90, 255, 120, 110}};
 }
 
 // Degrees that turn a shape pointing down (-y) to point along the velocity.
@@ -71,7 +53,7 @@ Vec2 Turned(Vec2 p, float degrees) {
 
 // A lightning bolt: thin strokes joined in a zigzag along the flight, with a hot glow.
 void LightningLook(GameObject& o, float turn) {
-  Shape stroke = Glowing(engine::ShapeKind::Capsule, {255, 240, 80, 255}, {255, 255, 230, 255}, {150, 220, 255, 150}, 0.6f);
+  const Shape stroke = NeonLook({255, 240, 80, 255}, {255, 255, 230, 255}, {150, 220, 255, 150});
   constexpr Vec2 kCorners[] = {{0.12f, 0.5f}, {-0.14f, 0.14f}, {0.12f, -0.1f}, {-0.06f, -0.5f}};
   for (std::size_t i = 0; i + 1 < std::size(kCorners); ++i) {
     const Vec2 a = kCorners[i], b = kCorners[i + 1];
@@ -85,7 +67,9 @@ void LightningLook(GameObject& o, float turn) {
 
 // A glue blob with two drips trailing behind it.
 void GlueLook(GameObject& o, float turn) {
-  const Shape blob = Glowing(engine::ShapeKind::Circle, {230, 140, 30, 255}, {255, 215, 130, 255}, {255, 160, 40, 100});
+  const Shape blob{.kind = engine::ShapeKind::Circle,
+                   .fill = {230, 140, 30, 255}, .radialGradient = true, .centerColor = {255, 215, 130, 255},
+                   .glow = 0.25f, .glowColor = {255, 160, 40, 100}};
   Piece(o, "blob", blob, {0.6f, 0.6f});
   Piece(o, "drip", blob, {0.26f, 0.26f}, Turned({0.12f, 0.38f}, turn));
   Piece(o, "drip", blob, {0.16f, 0.16f}, Turned({-0.08f, 0.56f}, turn));
@@ -93,10 +77,10 @@ void GlueLook(GameObject& o, float turn) {
 
 // A pink dart, point first.
 void PinkLook(GameObject& o, float turn) {
-  Shape dart = Glowing(engine::ShapeKind::Custom, {255, 80, 190, 255}, {255, 220, 245, 255}, {255, 90, 200, 120});
-  dart.points = {{0, -0.5f}, {0.25f, 0.3f}, {0, 0.12f}, {-0.25f, 0.3f}};
-  dart.outlineWidth = 0.04f;
-  dart.outline = {255, 230, 250, 255};
+  const Shape dart{.kind = engine::ShapeKind::Custom, .points = {{0, -0.5f}, {0.25f, 0.3f}, {0, 0.12f}, {-0.25f, 0.3f}},
+                   .fill = {255, 80, 190, 255}, .radialGradient = true, .centerColor = {255, 220, 245, 255},
+                   .outlineWidth = 0.04f, .outline = {255, 230, 250, 255},
+                   .glow = 0.25f, .glowColor = {255, 90, 200, 120}};
   Piece(o, "dart", dart, {0.5f, 0.8f}, {}, turn);
 }
 
@@ -120,7 +104,7 @@ std::array<engine::Template, 5> Fan(AttackFanKind kind) {
   for (int member = 1; member <= 5; ++member) {
     fan[static_cast<std::size_t>(member - 1)] = {
         look.templatePrefix + std::to_string(member), [&look, member](GameObject& o) {
-          Body(o, look.tag, look.colliderRadius, true);
+          BuildHazardBody(o, {.tag = look.tag, .colliderSize = {look.colliderRadius, look.colliderRadius}});
           AddAttackFanMove(o, look.kind, member);
           look.look(o, TurnToward(kAttackFanVelocities[static_cast<std::size_t>(member - 1)]));
         }};
@@ -132,12 +116,13 @@ std::array<engine::Template, 5> Fan(AttackFanKind kind) {
 
 engine::Template GreenSmoke() {
   return {"greenSmoke", [](GameObject& o) {
-            Body(o, tags::kGreenSmoke, 0.75f, true);
+            BuildHazardBody(o, {.tag = tags::kGreenSmoke, .colliderSize = {0.75f, 0.75f}});
             // The smoke has no motion of its own: its body carries it down to the bottom edge.
             o.GetComponent<engine::Rigidbody>()->SetVelocity({0, -2});
             o.AddComponent<GreenBubblePoisonCloudAttackSc>();
-            const Shape puff =
-                Glowing(engine::ShapeKind::Circle, {70, 200, 60, 150}, {170, 255, 120, 190}, {80, 220, 60, 80}, 0.4f);
+            const Shape puff{.kind = engine::ShapeKind::Circle,
+                             .fill = {70, 200, 60, 150}, .radialGradient = true, .centerColor = {170, 255, 120, 190},
+                             .glow = 0.4f, .glowColor = {80, 220, 60, 80}};
             struct Puff {
               Vec2 at;
               float size;
@@ -156,11 +141,11 @@ engine::Template BlackHole() {
 
 engine::Template CancelShockWave() {
   return {"cancelShockWave", [](GameObject& o) {
-            Body(o, tags::kCancelShockWave, 1.6f, false);
+            BuildHazardBody(o, {.tag = tags::kCancelShockWave, .colliderSize = {1.6f, 1.6f}, .moves = false});
             o.AddComponent<CancelShockWaveDestroySc>();
-            Shape ring =
-                Glowing(engine::ShapeKind::Ring, {120, 240, 255, 220}, {255, 255, 255, 255}, {120, 240, 255, 100});
-            ring.thickness = 0.1f;
+            const Shape ring{.kind = engine::ShapeKind::Ring, .thickness = 0.1f,
+                             .fill = {120, 240, 255, 220}, .radialGradient = true, .centerColor = {255, 255, 255, 255},
+                             .glow = 0.25f, .glowColor = {120, 240, 255, 100}};
             GameObject& wave = Piece(o, "wave", ring, {3.2f, 3.2f});
             // The ring spreads to the reach of the trigger and fades within the wave's one second.
             auto& anim = wave.AddComponent<engine::Animator>();
@@ -171,7 +156,7 @@ engine::Template CancelShockWave() {
 
 engine::Template HealPlusSign() {
   return {"healPlusSign", [](GameObject& o) {
-            Body(o, tags::kHealPlusSign, 0.45f, false);
+            BuildHazardBody(o, {.tag = tags::kHealPlusSign, .colliderSize = {0.45f, 0.45f}, .moves = false});
             o.AddComponent<RedBubbleHealSkillSc>();
             Piece(o, "plus", PlusSign(), {0.9f, 0.9f});
           }};
@@ -183,19 +168,13 @@ std::array<engine::Template, 5> PinkFan() { return Fan(AttackFanKind::Pink); }
 
 engine::Template BlueSpikes(int size) {
   const float r = field::kBubbleRadius[size];
-  Shape s = Shape::Of(engine::ShapeKind::Star);
-  s.sides = 14;
-  s.innerRatio = 0.78f;
-  s.fill = {170, 200, 230, 255};
-  s.outlineWidth = 0.02f;
-  s.outline = {60, 90, 140, 255};
-  return {"spikes0" + std::to_string(size), [s, r](GameObject& o) {
-            o.tag = std::string(tags::kBlueEnemySpikes);
-            // Drawn under the bubble so only the points show around it.
-            o.AddComponent<engine::Sprite>(s, Vec2{2.6f * r, 2.6f * r}, kWhite, 9);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, Vec2{r * 1.15f, r * 1.15f});
-            o.AddComponent<engine::Rigidbody>();
-          }};
+  // Drawn under the bubble so only the points show around it.
+  const HazardBody spikes{
+      .tag = tags::kBlueEnemySpikes,
+      .look = {.kind = engine::ShapeKind::Star, .sides = 14, .innerRatio = 0.78f, .fill = {170, 200, 230, 255},
+               .outlineWidth = 0.02f, .outline = {60, 90, 140, 255}},
+      .size = {2.6f * r, 2.6f * r}, .order = 9, .colliderSize = {r * 1.15f, r * 1.15f}};
+  return {"spikes0" + std::to_string(size), [spikes](GameObject& o) { BuildHazardBody(o, spikes); }};
 }
 
 }  // namespace bubble_drops

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/public_static_scripts.h"
 

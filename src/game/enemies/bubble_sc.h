@@ -13,7 +13,7 @@
 #include "engine/sequence.h"
 #include "engine/sprite.h"
 #include "game/enemies/bubble_colours.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 // The health a bubble of `size` starts with under the object name `name`, before the level factor.
@@ -46,8 +46,7 @@ class BubbleSc : public engine::Behaviour {
   int chance1 = 0;
   // Size 1 of green, black, cancel, red: greenSmoke, blackHole, cancelShockWave or healPlusSign.
   engine::Template deathDrop;
-  // Number of the next black hole's name (BlackBubbleSc01); runs on until the process ends.
-  static inline int blackHoleNumber = 0;
+  static inline int& blackHoleNumber = LevelRun.blackHoleNumber;
   engine::Handle<engine::GameObject> purpleShield;
   float deployEveryTimer = 0;
   bool shieldDeploy = false;
@@ -97,5 +96,3 @@ class BubbleSc : public engine::Behaviour {
   engine::SequenceId poisonTicks_ = 0;
   double poisonEndsAt_ = 0;
 };
-
-inline const StaticsReset kBubbleScReset{[] { BubbleSc::blackHoleNumber = 0; }};

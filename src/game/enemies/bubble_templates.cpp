@@ -34,25 +34,12 @@ constexpr std::array<BubbleLook, kBubbleColourCount> kLooks{{
 
 engine::Shape BubbleShape(BubbleColour colour) {
   const BubbleLook& l = kLooks[static_cast<std::size_t>(colour)];
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = l.fill;
-  s.radialGradient = true;
-  s.centerColor = l.centre;
-  s.outlineWidth = l.outlineWidth;
-  s.outline = l.outline;
-  s.glow = 0.18f;
-  s.glowColor = l.glow;
-  s.highlight = 0.7f;
-  return s;
+  return {.kind = engine::ShapeKind::Circle, .fill = l.fill, .radialGradient = true, .centerColor = l.centre,
+          .outlineWidth = l.outlineWidth, .outline = l.outline, .glow = 0.18f, .glowColor = l.glow, .highlight = 0.7f};
 }
 
 engine::Shape GlowRing(engine::Color fill, float thickness, engine::Color glow) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Ring);
-  s.fill = fill;
-  s.thickness = thickness;
-  s.glow = 0.2f;
-  s.glowColor = glow;
-  return s;
+  return {.kind = engine::ShapeKind::Ring, .thickness = thickness, .fill = fill, .glow = 0.2f, .glowColor = glow};
 }
 
 void AddSizedSprite(engine::GameObject& o, engine::Shape shape, float radius, int order) {

@@ -5,14 +5,13 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/physics_world.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 class EnemyMove : public engine::Behaviour {
  public:
   float speed1 = 0;  // vertical, positive is up
-  // Fast mode for every bubble, switched on by the level timer past 100 s.
-  static inline bool moveDoubleSpeed = false;
+  static inline bool& moveDoubleSpeed = LevelRun.moveDoubleSpeed;
   engine::Handle<engine::GameObject> spawnPos1;  // a fallen bubble comes back at this height
   engine::Rigidbody* enemy = nullptr;
   float xPos = 0;  // sideways, positive is right
@@ -31,5 +30,3 @@ class EnemyMove : public engine::Behaviour {
  private:
   void ApplyVelocity();
 };
-
-inline const StaticsReset kEnemyMoveReset{[] { EnemyMove::moveDoubleSpeed = false; }};

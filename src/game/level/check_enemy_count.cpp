@@ -2,19 +2,11 @@
 
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/state/reward.h"
 #include "game/state/save_manager.h"
-
-namespace {
-
-void SetActive(engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-}  // namespace
 
 long long CheckEnemyCount::Target(int entry) {
   return static_cast<long long>(CensusStage(entry)) * destroyTargetNumber;

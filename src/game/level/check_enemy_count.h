@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/ui/widgets.h"
-#include "game/level/census_entries.h"
+#include "game/state/census_entries.h"
 #include "game/state/process_statics.h"
 
 class CheckEnemyCount : public engine::Behaviour {

@@ -5,15 +5,16 @@
 
 #include "engine/engine.h"
 #include "engine/event_log.h"
-#include "game/dev_options.h"
-#include "game/frontend/build_settings.h"
-#include "game/frontend/leaderboard_report.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/online/leaderboard_report.h"
+#include "game/state/build_settings.h"
+#include "game/state/dev_options.h"
 #include "game/level/you_win_star_reward.h"
-#include "game/player/pl_destroy.h"
 #include "game/state/field_layout.h"
 #include "game/state/game_boss_met.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
@@ -22,10 +23,6 @@ namespace {
 // There is no boss 06 in the rotation.
 constexpr const auto& kBossNumbers = kGameBossNumbers;
 constexpr int kBossWithCloneName = 3;
-
-void SetActive(const LevelX::Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 }  // namespace
 
@@ -100,7 +97,7 @@ bool LevelX::CheckEnemiesTag(std::span<const std::string_view> arrayOfTags) cons
   if (const engine::GameObject* last = lastEnemyFound_.Get(); last && engine::Engine::HasTagIn(*last, arrayOfTags))
     return false;
   engine::GameObject* found = engine().FirstWithTagIn(arrayOfTags);
-  lastEnemyFound_ = found ? found->GetHandle() : Object{};
+  lastEnemyFound_ = engine::GameObject::HandleOf(found);
   return found == nullptr;
 }
 
@@ -186,9 +183,10 @@ void LevelX::Win() {
   GameBossDestroyed();
   const bool advertReady =
       engine().services.advertising->IsReady(std::string(build_settings::kRewardedVideoPlacement));
+  // A practice run pays nothing, so there is nothing to double.
   SetActive(advertReady ? x2AdButtonGrey : x2AdButton, false);
-  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, true);
-  PlDestroy::bossDestoyedTurnOffCollider = true;
+  SetActive(advertReady ? x2AdButton : x2AdButtonGrey, !game::PracticeRun());
+  LevelRun.bossDestoyedTurnOffCollider = true;
   LevelFinishTrueFalse.moveMoneyScTextToMiddle = true;
   SetActive(youWinScene, true);
   if (PlayerStats.phoneSoundOnOff) {
@@ -196,6 +194,7 @@ void LevelX::Win() {
     SoundManager::PlaySound("VictorySound");
   }
   SaveManager::saveAfterAction = true;
+  ThemeMusic::Play({});  // the victory tune plays alone
   game::Events().Write(engine(), "level_won", {{"slot", LevelFinishTrueFalse.levelNumber}, {"first_win", firstWin_}});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/object_template.h"
+#include "game/state/level_run.h"
 #include "game/state/process_statics.h"
 #include "game/state/tags.h"
 
@@ -56,8 +57,7 @@ class LevelX : public engine::Behaviour {
   std::array<std::string_view, tags::kEnemyAndBossTags.size()> enemyAndBossTags = tags::kEnemyAndBossTags;
 
   static inline engine::Handle<LevelX> instance;
-  // Passed levels already added to the difficulty bases in this run of the program.
-  static inline int levelToBeat = 0;
+  static inline int& levelToBeat = LevelRun.levelToBeat;
 
   static constexpr int kFirstWaveCount = 8, kSecondWaveCount = 8, kThirdWaveCount = 10;
   static constexpr int kMaxPerColourInWave = 2;
@@ -113,7 +113,4 @@ class LevelX : public engine::Behaviour {
   int goldSequencesRunning_ = 0;
 };
 
-inline const StaticsReset kLevelXReset{[] {
-  LevelX::instance.Reset();
-  LevelX::levelToBeat = 0;
-}};
+inline const StaticsReset kLevelXReset{[] { LevelX::instance.Reset(); }};

@@ -1,6 +1,6 @@
 #include "game/level/money_score_text.h"
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/level/compact_number.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_manager.h"
 
 void PauseButton::Update() {
   if (!engine().input.GetKeyDown(engine::Key::FocusLost) || buttonState) return;

@@ -4,11 +4,11 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 class PauseButton : public engine::Behaviour {
  public:
-  static inline bool pauseUnPauseGame = false;
+  static inline bool& pauseUnPauseGame = LevelRun.pauseUnPauseGame;
 
   bool buttonState = false;
   engine::Handle<engine::GameObject> pauseBackground;
@@ -18,5 +18,3 @@ class PauseButton : public engine::Behaviour {
   void Update() override;
   void PressButton();
 };
-
-inline const StaticsReset kPauseButtonReset{[] { PauseButton::pauseUnPauseGame = false; }};

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 

@@ -1,9 +1,8 @@
 #include "game/level/you_win_bg.h"
 
 #include "engine/sequence.h"
-#include "game/enemies/enemy_move.h"
-#include "game/level/you_win_star_reward.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 
 std::string TimerText(int seconds) { return std::to_string(seconds) + "/100"; }
 
@@ -21,8 +20,8 @@ void YouWinBg::Update() {
   if (engine::Label* label = timeLevelFinishText.Get()) label->SetText(TimerText(gameTimer));
   if (LevelFinishTrueFalse.moveMoneyScTextToMiddle && number == 0) {
     number = 1;
-    YouWinStarReward::timeStore = gameTimer;
+    LevelRun.timeStore = gameTimer;
     if (engine::GameObject* t = timer.Get()) t->SetActive(false);
   }
-  if (gameTimer > 100) EnemyMove::moveDoubleSpeed = true;
+  if (gameTimer > 100) LevelRun.moveDoubleSpeed = true;
 }

@@ -8,14 +8,14 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/ui/widgets.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 // "<seconds>/100".
 std::string TimerText(int seconds);
 
 class YouWinBg : public engine::Behaviour {
  public:
-  static inline int gameTimer = 0;
+  static inline int& gameTimer = LevelRun.gameTimer;
 
   engine::Handle<engine::GameObject> timer;
   engine::Handle<engine::Label> timeLevelFinishText;
@@ -27,5 +27,3 @@ class YouWinBg : public engine::Behaviour {
  private:
   engine::Sequence CountSeconds();
 };
-
-inline const StaticsReset kYouWinBgReset{[] { YouWinBg::gameTimer = 0; }};

@@ -4,13 +4,13 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "game/state/level_run.h"
 #include "game/state/process_statics.h"
 
 class YouWinStarReward : public engine::Behaviour {
  public:
   static inline engine::Handle<YouWinStarReward> instance;
-  // The level time stored when the win screen opened; the time star of the next first win reads it.
-  static inline int timeStore = 0;
+  static inline int& timeStore = LevelRun.timeStore;
 
   engine::Handle<engine::GameObject> star1;
   engine::Handle<engine::GameObject> star2;
@@ -24,7 +24,4 @@ class YouWinStarReward : public engine::Behaviour {
   void GiveStarReward();
 };
 
-inline const StaticsReset kYouWinStarRewardReset{[] {
-  YouWinStarReward::instance.Reset();
-  YouWinStarReward::timeStore = 0;
-}};
+inline const StaticsReset kYouWinStarRewardReset{[] { YouWinStarReward::instance.Reset(); }};

@@ -3,16 +3,13 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/bosses/boss07/game_boss07_script.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/player_stats.h"
 
 namespace {
-void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(on);
-}
-
 // Shield phases before its end S, in seconds: shown until S − 1, then hidden, shown, hidden
 // and shown for 0.2 s each; gone at S − kShieldOffAt.
 bool ShieldShown(float t, float s) { return t < s - 1.0f || (t >= s - 0.8f && t < s - 0.6f) || t >= s - 0.4f; }
@@ -73,14 +70,16 @@ void ActivateSkill::Update() {
 void ActivateSkill::LateUpdate() { LogSkillChanges(); }
 
 // A key does what a tap on its button does, sound included, and only while the button is there
-// to be tapped: not once used, not while the game stands still.
+// to be tapped: not once used, not while the game stands still, not under something that takes
+// the tap (the tutorial's tap-to-continue layer).
 void ActivateSkill::SkillKeys() {
   if (engine().time.timeScale <= 0) return;
   for (const SkillKey& k : kSkillKeys) {
     if (!engine().input.GetKeyDown(k.key)) continue;
     engine::GameObject* o = (this->*k.button).Get();
     if (!o || !o->ActiveInHierarchy()) continue;
-    if (engine::Button* b = o->GetComponent<engine::Button>(); b && b->interactable) b->Click();
+    engine::Button* b = o->GetComponent<engine::Button>();
+    if (b && engine::UiSystem::ButtonAt(engine(), b->CanvasCenter()) == b) b->Click();
   }
 }
 

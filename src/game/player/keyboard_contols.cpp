@@ -1,14 +1,14 @@
 #include "game/player/keyboard_contols.h"
 
 #include "engine/engine.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/level_run.h"
 
 void KeyboardContols::Start() { player = gameObject().GetComponent<engine::Rigidbody>(); }
 
 void KeyboardContols::Update() {
-  moveSpeed = PlDestroy::glueDetected ? kGluedSpeed : kSpeed;
+  moveSpeed = LevelRun.glueDetected ? kGluedSpeed : kSpeed;
   if (!player) return;
-  if (PlDestroy::playerCanMove) {
+  if (LevelRun.playerCanMove) {
     const engine::InputState& in = engine().input;
     moveDirection = engine::Vec2{in.GetAxisRaw("Horizontal"), in.GetAxisRaw("Vertical")}.Normalized();
     player->SetVelocity(moveDirection * moveSpeed);

@@ -4,18 +4,12 @@
 
 #include "engine/engine.h"
 #include "game/daily/ads_manager.h"
-#include "game/daily/watch_ad.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
-#include "game/player/player_shoot.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
-
-namespace {
-void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(on);
-}
-}  // namespace
 
 void PlDestroy::Start() { playerColliderOff = gameObject().GetComponent<engine::Collider>(); }
 
@@ -39,7 +33,7 @@ void PlDestroy::LethalContact(std::string_view tag) {
     SetActive(youLoseScene, false);
     StartSequence(WaitAndExecute());
     playerCanMove = false;
-    PlayerShoot::playerCanShoot = false;
+    LevelRun.playerCanShoot = false;
     PlayerStats.playerDead = true;
     PlayerStats.playerDeadCheckStar = true;
     engine().time.timeScale = 0;
@@ -65,7 +59,7 @@ void PlDestroy::EffectContact(std::string_view tag, bool entered) {
     PlayerStats.prRedShoot = false;
     kind = "cancel";
   } else if (tag == tags::kPinkProjectile) {
-    PlayerShoot::playerCanShoot = false;
+    LevelRun.playerCanShoot = false;
     Restart(pinkTimer_, PinkTimer());
     kind = "pink";
   }
@@ -89,12 +83,12 @@ engine::Sequence PlDestroy::LightningTimer() {
 
 engine::Sequence PlDestroy::PinkTimer() {
   co_await engine::Wait(kPinkSeconds);
-  if (!destroyPlayer) PlayerShoot::playerCanShoot = true;
+  if (!destroyPlayer) LevelRun.playerCanShoot = true;
 }
 
 engine::Sequence PlDestroy::WaitAndExecute() {
   co_await engine::WaitRealtime(kOfferSeconds);
-  if (WatchAd::stopDeathCountdown) co_return;
+  if (LevelRun.stopDeathCountdown) co_return;
   engine().time.timeScale = 1;
   SetActive(stayAliveText, false);
   destroyPlayer = true;
@@ -118,8 +112,9 @@ void PlDestroy::DestroyShip() {
     SoundManager::PlaySound("GameOverSound");
   }
   if (PlayerStats.phoneVibrateOnOff) engine().services.Vibrate();
+  ThemeMusic::Play({});  // the lost tune plays alone
   playerCanMove = false;
-  PlayerShoot::playerCanShoot = false;
+  LevelRun.playerCanShoot = false;
   SetActive(playerExplosion, true);
   SetActive(playerBubble, false);
   SetActive(playerEngine, false);

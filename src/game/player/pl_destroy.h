@@ -9,16 +9,16 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/physics_world.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 class PlDestroy : public engine::Behaviour {
  public:
   // The ship's shared state; reset when a level is chosen or retried.
-  static inline bool glueDetected = false;
-  static inline bool destroyPlayer = false;
-  static inline bool playerCanMove = true;
-  static inline bool bossDestoyedTurnOffCollider = false;
+  static inline bool& glueDetected = LevelRun.glueDetected;
+  static inline bool& destroyPlayer = LevelRun.destroyPlayer;
+  static inline bool& playerCanMove = LevelRun.playerCanMove;
+  static inline bool& bossDestoyedTurnOffCollider = LevelRun.bossDestoyedTurnOffCollider;
 
   static constexpr double kGlueSeconds = 4;
   static constexpr double kLightningSeconds = 1;
@@ -66,10 +66,3 @@ class PlDestroy : public engine::Behaviour {
   engine::SequenceId pinkTimer_ = 0;
   std::string destroyedBy_;
 };
-
-inline const StaticsReset kPlDestroyReset{[] {
-  PlDestroy::glueDetected = false;
-  PlDestroy::destroyPlayer = false;
-  PlDestroy::playerCanMove = true;
-  PlDestroy::bossDestoyedTurnOffCollider = false;
-}};

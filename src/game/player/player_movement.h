@@ -17,4 +17,10 @@ class PlayerMovement : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  // `ship_moved` once a second of game time while a finger drags the ship: how far it went.
+  void ReportTravel();
+  double travelled_ = 0;
+  double windowStart_ = 0;
 };

@@ -1,8 +1,8 @@
 #include "game/player/player_shoot.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_manager.h"
 #include "game/player/projectile_move.h"
 #include "game/state/player_stats.h"
 

@@ -9,7 +9,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object_template.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 // The projectiles of one volley by player-level band (see VolleyBand), in spawn order.
 struct VolleyPattern {
@@ -28,7 +28,7 @@ inline constexpr std::array<VolleyPattern, 7> kVolleyPatterns{{
 
 class PlayerShoot : public engine::Behaviour {
  public:
-  static inline bool playerCanShoot = true;
+  static inline bool& playerCanShoot = LevelRun.playerCanShoot;
 
   static constexpr float kSoundInterval = 0.1f;
   static constexpr double kCloudCooldown = 0.3;
@@ -62,5 +62,3 @@ class PlayerShoot : public engine::Behaviour {
   int shotsInWindow_ = 0;
   double windowStart_ = 0;
 };
-
-inline const StaticsReset kPlayerShootReset{[] { PlayerShoot::playerCanShoot = true; }};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 
 void PrDestroy::Awake() { colliderOnOff = gameObject().GetComponent<engine::Collider>(); }
 

@@ -39,12 +39,8 @@ const BoltLook& LookOf(ProjectileColour colour) { return colour == ProjectileCol
 
 Template MakeImpact(ProjectileColour colour) {
   return {colour == ProjectileColour::Blue ? "blueExplosion" : "redExplosion", [colour](GameObject& o) {
-            Shape s = Shape::Of(ShapeKind::Star);
-            s.sides = 6;
-            s.innerRatio = 0.45f;
-            s.fill = LookOf(colour).impact;
-            s.glow = 0.3f;
-            s.glowColor = LookOf(colour).glow;
+            const Shape s{.kind = ShapeKind::Star, .sides = 6, .innerRatio = 0.45f, .fill = LookOf(colour).impact,
+                          .glow = 0.3f, .glowColor = LookOf(colour).glow};
             o.AddComponent<engine::Sprite>(s, engine::Vec2{0.45f, 0.45f}, Color{255, 255, 255, 220}, 6);
             o.AddComponent<PrExplosionDestroy>();
           }};
@@ -73,12 +69,9 @@ Template MakeCloud() {
   return {Side == 1 ? "poisonCloud01" : "poisonCloud02", [](GameObject& o) {
             using namespace projectile_shape;
             o.tag = tags::kProjectileGreen;
-            Shape s = Shape::Of(ShapeKind::Circle);
-            s.fill = {90, 230, 90, 170};
-            s.radialGradient = true;
-            s.centerColor = {200, 255, 160, 220};
-            s.glow = 0.35f;
-            s.glowColor = {60, 255, 80, 90};
+            const Shape s{.kind = ShapeKind::Circle,
+                          .fill = {90, 230, 90, 170}, .radialGradient = true, .centerColor = {200, 255, 160, 220},
+                          .glow = 0.35f, .glowColor = {60, 255, 80, 90}};
             o.AddComponent<engine::Sprite>(s, engine::Vec2{kCloudSize, kCloudSize}, Color{255, 255, 255, 230}, 4);
             o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
             o.AddComponent<engine::Rigidbody>();
@@ -93,12 +86,9 @@ Template BoltTemplate(ProjectileColour colour, std::string name, void (*addMover
   return {std::move(name), [colour, blue, addMover](GameObject& o) {
             using namespace projectile_shape;
             o.tag = blue ? tags::kProjectileBlue : tags::kProjectileRed;
-            Shape s = Shape::Of(ShapeKind::Capsule);
-            s.fill = LookOf(colour).core;
-            s.glow = 0.5f;
-            s.glowColor = LookOf(colour).glow;
-            s.radialGradient = true;
-            s.centerColor = {255, 255, 255, 255};
+            const Shape s{.kind = ShapeKind::Capsule,
+                          .fill = LookOf(colour).core, .radialGradient = true, .centerColor = {255, 255, 255, 255},
+                          .glow = 0.5f, .glowColor = LookOf(colour).glow};
             o.AddComponent<engine::Sprite>(s, kSpriteSize, Color{255, 255, 255, 255}, 5);
             o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{kColliderWidth, kColliderHeight},
                                              engine::Vec2{0, kColliderOffsetY});

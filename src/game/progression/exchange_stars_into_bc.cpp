@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 

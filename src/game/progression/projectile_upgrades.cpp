@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/state/save_manager.h"
 
 namespace {

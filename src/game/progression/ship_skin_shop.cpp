@@ -1,9 +1,9 @@
 #include "game/progression/ship_skin_shop.h"
 
 #include "engine/engine.h"
-#include "game/frontend/alert_texts.h"
-#include "game/frontend/menu_feedback.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/alert_texts.h"
+#include "game/feedback/menu_feedback.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_manager.h"
 
@@ -11,10 +11,6 @@ namespace {
 
 constexpr engine::Color kOpaque{255, 255, 255, 255};
 constexpr engine::Color kFaded{255, 255, 255, 50};
-
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 // Next and previous: the browsed skin moves by one, wrapping, and its preview takes the old one's place.
 void Browse(const SkinPreviews& previews, int step) {

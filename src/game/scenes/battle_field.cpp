@@ -61,10 +61,8 @@ void BuildFieldEdges(engine::Engine& engine) {
 // up the game's random draws).
 void BuildBackdrop(engine::Engine& engine) {
   GameObject& bg = engine.CreateObject("Backdrop");
-  engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);
-  sky.fill = {10, 12, 34, 255};
-  sky.radialGradient = true;
-  sky.centerColor = {34, 30, 78, 255};
+  const engine::Shape sky{.kind = engine::ShapeKind::Box,
+                          .fill = {10, 12, 34, 255}, .radialGradient = true, .centerColor = {34, 30, 78, 255}};
   bg.AddComponent<engine::Sprite>(sky, Vec2{4 * field::kHalfWidth, 2.2f * field::kHalfHeight},
                                   Color{255, 255, 255, 255}, -100);
   std::uint32_t seed = 0x5eed1234u;
@@ -75,11 +73,9 @@ void BuildBackdrop(engine::Engine& engine) {
   for (int i = 0; i < 70; ++i) {
     GameObject& star = bg.AddChild("Star");
     star.SetPosition({(next() * 2 - 1) * field::kHalfWidth * 1.6f, (next() * 2 - 1) * field::kHalfHeight});
-    engine::Shape dot = engine::Shape::Of(engine::ShapeKind::Circle);
     const auto shade = static_cast<std::uint8_t>(150 + next() * 105);
-    dot.fill = {shade, shade, 255, 255};
-    dot.glow = 0.6f;
-    dot.glowColor = {160, 180, 255, 60};
+    const engine::Shape dot{.kind = engine::ShapeKind::Circle, .fill = {shade, shade, 255, 255},
+                            .glow = 0.6f, .glowColor = {160, 180, 255, 60}};
     const float d = 0.04f + next() * 0.08f;
     star.AddComponent<engine::Sprite>(dot, Vec2{d, d}, Color{255, 255, 255, 255}, -99);
   }
@@ -104,9 +100,7 @@ engine::Handle<GameObject> EdgeAlert(engine::Engine& engine, const char* name, V
   GameObject& o = engine.CreateObject(name);
   o.SetPosition(centre);
   engine::Image& img = o.AddComponent<engine::Image>();
-  img.shape = engine::Shape::Of(engine::ShapeKind::Box);
-  img.shape.glow = 0.5f;
-  img.shape.glowColor = {255, 30, 30, 120};
+  img.shape = engine::Shape{.kind = engine::ShapeKind::Box, .glow = 0.5f, .glowColor = {255, 30, 30, 120}};
   img.color = {235, 30, 40, 170};
   img.size = size;
   img.layer = kBannerLayer;
@@ -147,10 +141,8 @@ void BuildWinScreen(engine::Engine& engine, LevelX& level) {
   engine::Image& panel = win.AddComponent<engine::Image>();
   panel.size = {900, 1100};
   panel.color = {24, 28, 66, 235};
-  panel.shape.outlineWidth = 0.01f;
-  panel.shape.outline = {120, 170, 255, 255};
-  panel.shape.glow = 0.05f;
-  panel.shape.glowColor = {90, 140, 255, 90};
+  panel.shape = {.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.01f, .outline = {120, 170, 255, 255},
+                 .glow = 0.05f, .glowColor = {90, 140, 255, 90}};
   panel.layer = kWinLayer;
   GameObject& title = win.AddChild("YouWinTitle");
   title.SetLocalPosition({0, 400});
@@ -214,10 +206,14 @@ void BuildLevelDirector(engine::Engine& engine) {
 
 }  // namespace
 
-void BuildBattleField(engine::Engine& engine) {
+void BuildPlayField(engine::Engine& engine) {
   engine.camera.orthographicSize = field::kCameraSize;
   BuildBackdrop(engine);
   BuildFieldEdges(engine);
+}
+
+void BuildBattleField(engine::Engine& engine) {
+  BuildPlayField(engine);
   BuildSoundObjects(engine);
   BuildLevelDirector(engine);
   BuildAlertBanner(engine);

@@ -4,9 +4,9 @@
 #include "engine/sprite.h"
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/button_handler.h"
-#include "game/frontend/go_back_main_scene.h"
-#include "game/frontend/main_menu_sc.h"
+#include "game/level/button_handler.h"
+#include "game/scenes/menu/go_back_main_scene.h"
+#include "game/scenes/menu/main_menu_sc.h"
 #include "game/level/b_coin_text.h"
 #include "game/level/fps.h"
 #include "game/level/health_bar.h"
@@ -32,6 +32,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::HandleTo;
 using engine::Vec2;
 
 // Under the wave banners (20); the win and lose screens use 40 to 42, the alert banner 60.
@@ -42,11 +43,6 @@ constexpr int kPauseLayer = 50;
 constexpr Color kCoinColor{255, 215, 90, 255};
 constexpr Color kGemColor{120, 200, 255, 255};
 constexpr Color kCaptionColor{190, 210, 255, 255};
-
-template <class T>
-engine::Handle<T> HandleTo(T& c) {
-  return GameObject::HandleOf(&c);
-}
 
 engine::Label& LabelOn(GameObject& o) {
   if (auto* l = o.GetComponent<engine::Label>()) return *l;
@@ -104,7 +100,7 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   auto& blocker = overlay.AddComponent<engine::Image>();
   blocker.size = {4000, 1920};
   blocker.color = {0, 0, 0, 160};
-  blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kPauseLayer;
   blocker.blocksPresses = true;
   engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 220}, 120, kPauseLayer + 1, {255, 255, 255, 255}, true);
@@ -135,17 +131,11 @@ void BuildBossHealthBar(engine::Engine& engine, LevelX* level) {
     canvas->SetActive(false);
     if (level) level->gameBossUniversalCanvas = canvas->GetHandle();
   }
-  GameObject& bar = canvas->AddChild("BossHealthBar");
-  bar.SetLocalPosition({0, 730});
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.size = {820, 46};
-  slider.layer = kHudLayer;
-  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, {235, 60, 80, 255}, kHudLayer + 1);
-  fill.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
-  slider.fill = &fill;
-  auto& health = bar.AddComponent<HealthBar>();
+  engine::Slider& slider = engine::AddSliderObject(*canvas, "BossHealthBar", {0, 730}, {820, 46}, {235, 60, 80, 255},
+                                                   kHudLayer);
+  auto& health = slider.gameObject().AddComponent<HealthBar>();
   health.slider = HandleTo(slider);
-  health.fill = HandleTo(fill);
+  health.fill = HandleTo(*slider.fill);
 }
 
 engine::Label& WinLine(GameObject& win, const char* name, const char* caption, float y) {
@@ -160,9 +150,7 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
   engine::Handle<GameObject>* slots[] = {&stars.star1, &stars.star2, &stars.star3};
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-190.0f + 190.0f * static_cast<float>(i), 240};
-    engine::Shape star = engine::Shape::Of(engine::ShapeKind::Star);
-    star.sides = 5;
-    star.innerRatio = 0.45f;
+    const engine::Shape star{.kind = engine::ShapeKind::Star, .sides = 5, .innerRatio = 0.45f};
     engine::AddImageObject(win, "StarSlot", at, {150, 150}, {70, 75, 110, 255}, kWinDisplayLayer).shape = star;
     engine::Image& earned =
         engine::AddImageObject(win, "Star" + std::to_string(i + 1), at, {150, 150}, kCoinColor, kWinDisplayLayer + 1);

@@ -33,7 +33,7 @@ inline engine::Button& AddScreenButton(engine::GameObject& o, engine::Color colo
   engine::Button& b = o.AddComponent<engine::Button>();
   b.size = {1080, 1920};
   b.normalColor = b.pressedColor = color;
-  b.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  b.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   b.layer = layer;
   return b;
 }

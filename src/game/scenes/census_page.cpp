@@ -40,9 +40,7 @@ void BuildEntry(GameObject& page, CheckEnemyCount& census, int entry) {
   row.shape.cornerRadius = 0.25f;
   GameObject& r = row.gameObject();
   engine::Image& bubble = engine::AddImageObject(r, "Bubble", {-405, 0}, {76, 76}, {255, 255, 255, 255}, layer);
-  bubble.shape = engine::Shape::Of(engine::ShapeKind::Circle);
-  bubble.shape.fill = e.color;
-  bubble.shape.highlight = 0.6f;
+  bubble.shape = engine::Shape{.kind = engine::ShapeKind::Circle, .fill = e.color, .highlight = 0.6f};
   engine::Label& name = engine::AddLabelObject(r, "Caption", std::string(e.caption), {-255, 0}, 36, layer, {255, 255, 255, 255});
   name.size = {200, 60};
   name.align = engine::TextAlign::Left;

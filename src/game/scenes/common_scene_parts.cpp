@@ -2,12 +2,15 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/game_alert_text.h"
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/game_tips.h"
-#include "game/frontend/sound_attach_to_button.h"
-#include "game/frontend/sound_manager.h"
-#include "game/frontend/touch_anim_sc.h"
+#include "game/feedback/game_alert_text.h"
+#include "game/feedback/game_alerts.h"
+#include "game/feedback/game_tips.h"
+#include "game/feedback/save_damage_notice.h"
+#include "game/feedback/sound_attach_to_button.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/theme_music.h"
+#include "game/feedback/touch_anim_sc.h"
+#include "game/online/gpgs_authentication.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {
@@ -25,6 +28,7 @@ void BuildSoundObjects(engine::Engine& engine) {
   GameObject& sound = engine.CreateObject("SoundManager");
   sound.AddComponent<engine::AudioSource>().clip = "backgroundmusic";
   sound.AddComponent<SoundManager>();
+  sound.AddComponent<ThemeMusic>();
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
 }
 
@@ -32,13 +36,16 @@ void BuildAlertBanner(engine::Engine& engine) {
   GameObject& banner = engine.CreateObject("GameAlerts");
   banner.SetPosition({0, 560});
   GameAlerts& alerts = banner.AddComponent<GameAlerts>();
+  banner.AddComponent<SaveDamageNotice>();
+  alerts.startSignIn = [] {
+    if (GPGSAuthentication* keeper = GPGSAuthentication::instance.Get()) keeper->StartGooglePlayServices();
+  };
   auto flourish = [&](const char* name) -> GameObject& {
     GameObject& f = banner.AddChild(name);
     engine::Image& img = f.AddComponent<engine::Image>();
     img.size = {1000, 170};
     img.color = {20, 24, 60, 230};
-    img.shape.outlineWidth = 0.03f;
-    img.shape.outline = {255, 200, 80, 255};
+    img.shape = {.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.03f, .outline = {255, 200, 80, 255}};
     img.layer = kAlertBannerLayer;
     f.SetActive(false);
     return f;
@@ -70,10 +77,8 @@ void BuildTouchEffect(engine::Engine& engine) {
   auto& touch = root.AddComponent<TouchAnimSc>();
   GameObject& ring = root.AddChild("TouchAnim");
   engine::Image& image = ring.AddComponent<engine::Image>();
-  image.shape = engine::Shape::Of(engine::ShapeKind::Ring);
-  image.shape.thickness = 0.12f;
-  image.shape.glow = 0.15f;
-  image.shape.glowColor = {150, 220, 255, 120};
+  image.shape = engine::Shape{.kind = engine::ShapeKind::Ring, .thickness = 0.12f,
+                              .glow = 0.15f, .glowColor = {150, 220, 255, 120}};
   image.color = {200, 235, 255, 255};
   image.size = {120, 120};
   image.layer = kTouchEffectLayer;

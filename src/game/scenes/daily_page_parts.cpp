@@ -25,9 +25,7 @@ engine::Handle<engine::GameObject> AddNoticeDot(engine::Engine& engine, const st
   engine::GameObject* button = engine.Find(homeButton);
   if (!button) return {};
   engine::Image& dot = engine::AddImageObject(*button, dotName, {205, 50}, {44, 44}, color, menu_layout::kHomeLayer + 3);
-  dot.shape = engine::Shape::Of(engine::ShapeKind::Circle);
-  dot.shape.outlineWidth = 0.1f;
-  dot.shape.outline = {255, 255, 255, 255};
+  dot.shape = engine::Shape{.kind = engine::ShapeKind::Circle, .outlineWidth = 0.1f, .outline = {255, 255, 255, 255}};
   dot.gameObject().SetActive(false);
   return dot.gameObject().GetHandle();
 }

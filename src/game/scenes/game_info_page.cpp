@@ -7,11 +7,11 @@
 #include "engine/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "game/bosses/boss_table.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/bubble_drops.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/frontend/game_info_page.h"
-#include "game/frontend/game_info_texts.h"
+#include "game/scenes/menu/game_info_page.h"
+#include "game/scenes/menu/game_info_texts.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {

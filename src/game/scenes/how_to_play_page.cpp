@@ -1,4 +1,4 @@
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/menu_pages.h"
 #include "game/tutorial/button_start_skip_tutorial.h"
 

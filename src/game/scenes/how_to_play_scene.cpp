@@ -5,10 +5,10 @@
 #include "engine/engine.h"
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/player/projectile_templates.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
@@ -141,7 +141,7 @@ void BuildTapButton(engine::Engine& e, H& director) {
   GameObject& tap = e.CreateObject("blackBackgroundButton");
   engine::Button& catcher = AddScreenButton(tap, {0, 0, 0, 0}, kTapLayer);
   engine::Image& dim = engine::AddImageObject(tap, "Dim", {0, 0}, {1080, 1920}, {0, 0, 10, 150}, kDimLayer);
-  dim.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  dim.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   engine::AddLabelObject(tap, "TapHint", "Tap to continue", {0, -880}, 40, kTapLayer + 1, {200, 215, 255, 220});
   auto& next = tap.AddComponent<TapScreenNext>();
   Bind(catcher, next, &TapScreenNext::NextStep);
@@ -153,7 +153,7 @@ void BuildFinishPanel(engine::Engine& e, H& director, ButtonStartSkipTutorial& l
   engine::Image& dim = win.AddComponent<engine::Image>();
   dim.size = {1080, 1920};
   dim.color = {0, 0, 10, 150};
-  dim.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  dim.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   dim.layer = kFinishLayer;
   engine::Image& panel = engine::AddImageObject(win, "Panel", {0, 40}, {880, 800}, {24, 28, 66, 240}, kFinishLayer + 1);
   panel.shape.outlineWidth = 0.01f;
@@ -190,9 +190,7 @@ void PlayButtonSound() {
 // The how-to-play level: the battle screen's pieces shown one explanation at a time, then a
 // first wave of one black and one red bubble.
 void BuildHowToPlayScene(engine::Engine& engine) {
-  engine.camera.orthographicSize = field::kCameraSize;
-  BuildBackdrop(engine);
-  BuildFieldEdges(engine);
+  BuildPlayField(engine);
   BuildSoundObjects(engine);
   BuildTouchEffect(engine);
 

@@ -1,12 +1,13 @@
 #include <array>
 #include <string>
 
-#include "game/frontend/game_alerts.h"
-#include "game/frontend/gpgs_leaderboard.h"
-#include "game/frontend/leaderboard_top3_sc.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/game_alerts.h"
+#include "game/online/gpgs_leaderboard.h"
+#include "game/online/leaderboard_top3_sc.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
+#include "game/scenes/online_board_parts.h"
 
 namespace game {
 
@@ -30,9 +31,8 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
   engine::Image& card = panel.AddComponent<engine::Image>();
   card.size = {860, 760};
   card.color = kPanelColor;
-  card.shape.cornerRadius = 0.06f;
-  card.shape.outlineWidth = 0.006f;
-  card.shape.outline = kStarColor;
+  card.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.06f,
+                .outlineWidth = 0.006f, .outline = kStarColor};
   card.layer = kTop3Layer + 1;
   engine::AddLabelObject(panel, "Title", "Top three", {0, 280}, 72, kTop3Layer + 2, kStarColor, true);
   auto& top3 = panel.AddComponent<LeaderboardTop3Sc>();
@@ -47,6 +47,7 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
     row.size = {760, 100};
     top3.*rows[i] = &row;
   }
+  BuildBoardPlaceRow(panel, -255, kTop3Layer + 2);
   engine::AddLabelObject(panel, "CloseHint", "Tap outside to close", {0, -320}, 36, kTop3Layer + 2, kCaptionColor);
   board.blackBackgroundButton = dim.GetHandle();
   board.leaderBoardTop3 = panel.GetHandle();
@@ -90,6 +91,7 @@ void BuildLeaderboardPage(engine::Engine& engine, GameObject& page) {
     CallAlerts(&GameAlerts::GPGSYouAlreadySignedIn);
   });
   buttons[3]->AddListener([] { CallAlerts(&GameAlerts::GPGSFailedToSignInAlert); });
+  BuildPlayerNameField(page, -120, kPageLayer + 1);
   BuildTop3Panel(engine, board);
 }
 

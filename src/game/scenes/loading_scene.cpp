@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/loading.h"
+#include "game/scenes/menu/loading.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/scene_builders.h"
 
@@ -19,16 +19,9 @@ using engine::Vec2;
 
 // A glossy bubble: lighter centre, bright rim, soft halo.
 Shape BubbleLook(Color body, Color centre) {
-  Shape s = Shape::Of(ShapeKind::Circle);
-  s.fill = body;
-  s.radialGradient = true;
-  s.centerColor = centre;
-  s.outlineWidth = 0.04f;
-  s.outline = {255, 255, 255, 170};
-  s.glow = 0.18f;
-  s.glowColor = {body.r, body.g, body.b, 90};
-  s.highlight = 0.75f;
-  return s;
+  return {.kind = ShapeKind::Circle, .fill = body, .radialGradient = true, .centerColor = centre,
+          .outlineWidth = 0.04f, .outline = {255, 255, 255, 170},
+          .glow = 0.18f, .glowColor = {body.r, body.g, body.b, 90}, .highlight = 0.75f};
 }
 
 struct Decoration {
@@ -58,43 +51,30 @@ void AddSprite(engine::Engine& engine, const char* name, Vec2 position, Shape sh
 }
 
 void AddBackdrop(engine::Engine& engine) {
-  Shape sky = Shape::Of(ShapeKind::Box);
-  sky.fill = {16, 22, 52, 255};
+  const Shape sky{.kind = ShapeKind::Box, .fill = {16, 22, 52, 255}};
   AddSprite(engine, "LoadingSky", {0, 0}, sky, {12, 20}, -20);
-  Shape halo = Shape::Of(ShapeKind::Circle);
-  halo.fill = {40, 50, 120, 0};
-  halo.radialGradient = true;
-  halo.centerColor = {70, 80, 170, 160};
+  const Shape halo{.kind = ShapeKind::Circle,
+                   .fill = {40, 50, 120, 0}, .radialGradient = true, .centerColor = {70, 80, 170, 160}};
   AddSprite(engine, "LoadingHalo", {0, 2.5f}, halo, {14, 14}, -19);
   constexpr std::array<Vec2, 9> kStars{{{-4.6f, 8.7f}, {-1.2f, 9.1f}, {2.2f, 8.4f}, {4.9f, 6.0f}, {-5.0f, 4.6f},
                                         {2.7f, -0.6f}, {-3.7f, -2.2f}, {4.6f, -5.6f}, {-0.6f, -6.9f}}};
-  Shape star = Shape::Of(ShapeKind::Star);
-  star.sides = 4;
-  star.innerRatio = 0.3f;
-  star.fill = {255, 250, 220, 220};
+  const Shape star{.kind = ShapeKind::Star, .sides = 4, .innerRatio = 0.3f, .fill = {255, 250, 220, 220}};
   for (std::size_t i = 0; i < kStars.size(); ++i)
     AddSprite(engine, "LoadingStar", kStars[i], star, Vec2{0.28f, 0.28f} * (1.0f + 0.35f * static_cast<float>(i % 3)),
               -18, 12.0f * static_cast<float>(i));
 }
 
 void AddShip(engine::Engine& engine) {
-  Shape hull = Shape::Of(ShapeKind::Custom);
-  hull.points = {{0, 0.5f}, {0.16f, 0.05f}, {0.5f, -0.3f}, {0.14f, -0.22f}, {0, -0.5f},
-                 {-0.14f, -0.22f}, {-0.5f, -0.3f}, {-0.16f, 0.05f}};
-  hull.fill = {200, 215, 240, 255};
-  hull.radialGradient = true;
-  hull.centerColor = {255, 255, 255, 255};
-  hull.outlineWidth = 0.04f;
-  hull.outline = {90, 200, 255, 255};
-  hull.glow = 0.12f;
-  hull.glowColor = {90, 200, 255, 110};
+  const Shape hull{.kind = ShapeKind::Custom,
+                   .points = {{0, 0.5f}, {0.16f, 0.05f}, {0.5f, -0.3f}, {0.14f, -0.22f}, {0, -0.5f},
+                              {-0.14f, -0.22f}, {-0.5f, -0.3f}, {-0.16f, 0.05f}},
+                   .fill = {200, 215, 240, 255}, .radialGradient = true, .centerColor = {255, 255, 255, 255},
+                   .outlineWidth = 0.04f, .outline = {90, 200, 255, 255},
+                   .glow = 0.12f, .glowColor = {90, 200, 255, 110}};
   AddSprite(engine, "LoadingShip", {0, -1.8f}, hull, {2.2f, 2.6f}, 0);
-  Shape flame = Shape::Of(ShapeKind::Capsule);
-  flame.fill = {255, 150, 60, 230};
-  flame.radialGradient = true;
-  flame.centerColor = {255, 240, 160, 255};
-  flame.glow = 0.3f;
-  flame.glowColor = {255, 120, 40, 80};
+  const Shape flame{.kind = ShapeKind::Capsule,
+                    .fill = {255, 150, 60, 230}, .radialGradient = true, .centerColor = {255, 240, 160, 255},
+                    .glow = 0.3f, .glowColor = {255, 120, 40, 80}};
   AddSprite(engine, "LoadingFlame", {0, -3.35f}, flame, {0.45f, 0.9f}, -1);
 }
 

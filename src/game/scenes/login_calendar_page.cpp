@@ -4,7 +4,7 @@
 #include "game/daily/ads_manager.h"
 #include "game/daily/daily_login.h"
 #include "game/daily/script1_ad5_bc.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/daily_page_parts.h"
 #include "game/scenes/menu_pages.h"
 
@@ -67,7 +67,7 @@ void BuildDay(GameObject& page, DailyLogin& login, int day) {
                                                kPageLayer + 4);
   mark.shape.cornerRadius = 0.1f;
   engine::Image& tick = engine::AddImageObject(mark.gameObject(), "Tick", {0, 10}, {90, 90}, kDone, kPageLayer + 5);
-  tick.shape = engine::Shape::Of(engine::ShapeKind::Circle);
+  tick.shape = engine::Shape{.kind = engine::ShapeKind::Circle};
   engine::AddLabelObject(tick.gameObject(), "TickMark", "OK", {0, 0}, 36, kPageLayer + 6, kDarkText, true);
   engine::AddLabelObject(mark.gameObject(), "ClaimedText", "Claimed", {0, -90}, 36, kPageLayer + 5, kWhite, true);
   mark.gameObject().SetActive(false);

@@ -6,17 +6,18 @@
 #include "engine/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
-#include "game/frontend/gpgs_authentication.h"
-#include "game/dev_options.h"
-#include "game/frontend/main_menu_sc.h"
-#include "game/frontend/menu_animation.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/online/gpgs_authentication.h"
+#include "game/state/dev_options.h"
+#include "game/scenes/menu/main_menu_sc.h"
+#include "game/scenes/menu/menu_animation.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/level/b_coin_text.h"
+#include "game/level/check_enemy_count.h"
 #include "game/level/level_text.h"
 #include "game/level/money_text.h"
 #include "game/level/xp_text.h"
 #include "game/progression/ship_skin_shop.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
 #include "game/scenes/scene_builders.h"
@@ -81,7 +82,7 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   engine::Button& blocker = dim.AddComponent<engine::Button>();
   blocker.size = {1080, 1920};
   blocker.normalColor = blocker.pressedColor = {0, 0, 0, 150};
-  blocker.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kBackgroundLayer;
 
   GameObject& page = engine.CreateObject(row.page);
@@ -89,9 +90,8 @@ PageFrame BuildPageFrame(engine::Engine& engine, const PageButton& row) {
   engine::Image& panel = page.AddComponent<engine::Image>();
   panel.size = kPanelSize;
   panel.color = kPanelColor;
-  panel.shape.cornerRadius = 0.05f;
-  panel.shape.outlineWidth = 0.004f;
-  panel.shape.outline = {140, 180, 255, 255};
+  panel.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.05f,
+                 .outlineWidth = 0.004f, .outline = {140, 180, 255, 255}};
   panel.layer = kPageLayer;
   auto& animator = page.AddComponent<engine::Animator>();
   animator.states[MenuAnimation::kClosingState] = MenuAnimation::ClosingState();
@@ -145,11 +145,12 @@ void BuildMainScene(engine::Engine& engine) {
   BuildSoundObjects(engine);
   BuildAlertBanner(engine);
   BuildTouchEffect(engine);
-  engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  engine.CreateObject("AdsManager").AddComponent<AdsManager>().onTripleCensusPaid = [] {
+    if (CheckEnemyCount* census = CheckEnemyCount::instance.Get()) census->TurnAlertDotOff();
+  };
   GameObject& home = engine.CreateObject("MainMenu");
   MainMenuSc& menu = home.AddComponent<MainMenuSc>();
-  engine::Shape sky = engine::Shape::Of(engine::ShapeKind::Box);
-  sky.fill = {20, 26, 62, 255};
+  const engine::Shape sky{.kind = engine::ShapeKind::Box, .fill = {20, 26, 62, 255}};
   home.AddComponent<engine::Sprite>(sky, Vec2{12, 20}, Color{}, -20);
   AddCanvasLabel(home, "Title", "Bubble Siege", {0, 810}, 110, kHomeLayer, {255, 255, 255, 255}).bold = true;
   BuildSignInIndicator(home, menu);

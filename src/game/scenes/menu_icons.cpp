@@ -5,12 +5,8 @@ namespace game {
 engine::Image& AddIcon(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Color color,
                        engine::ShapeKind kind, int layer, float size) {
   engine::Image& icon = engine::AddImageObject(parent, name, at, {size, size}, {255, 255, 255, 255}, layer);
-  icon.shape = engine::Shape::Of(kind);
-  icon.shape.fill = color;
-  icon.shape.sides = 5;
-  icon.shape.innerRatio = 0.45f;
-  icon.shape.outlineWidth = 0.08f;
-  icon.shape.outline = {255, 255, 255, 200};
+  icon.shape = engine::Shape{.kind = kind, .sides = 5, .innerRatio = 0.45f, .fill = color,
+                             .outlineWidth = 0.08f, .outline = {255, 255, 255, 200}};
   return icon;
 }
 

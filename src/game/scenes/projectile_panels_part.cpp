@@ -53,7 +53,7 @@ GameObject& Panel(GameObject& root, const PanelRow& row) {
   GameObject& panel = root.AddChild(row.panelName);
   panel.SetLocalPosition(kPanelAt);
   engine::Image& bg = engine::AddImageObject(panel, "Background", {0, 0}, {960, 150}, {20, 25, 60, 255}, kBarLayer);
-  bg.shape = engine::Shape::Of(engine::ShapeKind::RoundedBox);
+  bg.shape = engine::Shape{.kind = engine::ShapeKind::RoundedBox};
   // See-through, since the panel stands where the ship flies; the shape carries it because the
   // animator sets the image's own alpha.
   bg.shape.fill.a = 110;
@@ -101,7 +101,7 @@ void BuildProjectilePanels(engine::Engine& engine) {
     tab.shape.outlineWidth = 0.04f;
     tab.shape.outline = row.color;
     engine::Image& shot = engine::AddImageObject(tab.gameObject(), "icon", {0, 0}, {18, 44}, row.color, kBarLayer + 1);
-    shot.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
+    shot.shape = engine::Shape{.kind = engine::ShapeKind::Capsule};
     tab.AddListener([h = GameObject::HandleOf(&bar), press = row.press] {
       if (BottomSkillButtonsAnimation* b = h.Get()) (b->*press)();
     });

@@ -17,7 +17,7 @@ using namespace daily_colours;
 constexpr float kSlotY[] = {420, -20, -460};
 
 std::string Numbered(const char* name, int quest) {
-  char n[8];
+  char n[12];  // room for any int: an optimised build with the sanitizers warns of truncation otherwise
   std::snprintf(n, sizeof n, "%02d", quest);
   return name + std::string(n);
 }
@@ -31,17 +31,11 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   main.size = {880, 70};
   w.mainText = engine::GameObject::HandleOf(&main);
 
-  GameObject& bar = panel.AddChild(Numbered("sliderQuest", quest));
-  bar.SetLocalPosition({0, 45});
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.size = {800, 44};
-  slider.layer = layer;
-  engine::Image& fill = engine::AddImageObject(bar, "Fill", {0, 0}, slider.size, {60, 170, 90, 255}, layer + 1);
-  fill.shape = engine::Shape::Of(engine::ShapeKind::Capsule);
-  slider.fill = &fill;
+  engine::Slider& slider =
+      engine::AddSliderObject(panel, Numbered("sliderQuest", quest), {0, 45}, {800, 44}, {60, 170, 90, 255}, layer);
   w.slider = engine::GameObject::HandleOf(&slider);
-  engine::Label& progress =
-      engine::AddLabelObject(bar, Numbered("progressText", quest), "", {0, 0}, 34, layer + 2, kWhite, true);
+  engine::Label& progress = engine::AddLabelObject(slider.gameObject(), Numbered("progressText", quest), "", {0, 0}, 34,
+                                                   layer + 2, kWhite, true);
   progress.size = {400, 44};
   w.progressText = engine::GameObject::HandleOf(&progress);
 
@@ -62,9 +56,11 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   w.collectRewardButton = collect.live.gameObject().GetHandle();
   w.greyCollectRewardButton = collect.grey.gameObject().GetHandle();
 
-  // Over the grey button, which stays behind it once the reward is collected.
+  // Over the grey button, which stays behind it once the reward is collected; the badge takes a
+  // press, so the grey button's "finish the quest" never answers a finished quest.
   engine::Image& done = engine::AddImageObject(panel, Numbered("dailyQuestRewardCollectedImage", quest), {250, -85},
                                                {340, 130}, kDone, layer + 3);
+  done.blocksPresses = true;
   engine::AddLabelObject(done.gameObject(), "CollectedText", "Collected", {0, 0}, 44, layer + 4, kDarkText, true);
   done.gameObject().SetActive(false);
   w.rewardCollectedImage = done.gameObject().GetHandle();

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
-#include "game/frontend/replays_page.h"
+#include "game/replay/replays_page.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {

@@ -26,6 +26,8 @@ void BuildBattleHud(engine::Engine& engine);    // score, timer, currencies, pau
 void BuildProjectilePanels(engine::Engine& engine);  // the bar of projectile panels beside the tips label
 void BuildBackdrop(engine::Engine& engine);     // the starfield behind the play field
 void BuildFieldEdges(engine::Engine& engine);   // the tagged edges bubbles turn at and shots end at
+// The field both the battle and the tutorial play on: the camera, the backdrop and the edges.
+void BuildPlayField(engine::Engine& engine);
 
 // The pieces of the ship that both the battle and the tutorial fly.
 struct ShipModels {
@@ -38,7 +40,7 @@ void AddShipMovement(engine::GameObject& ship, const ShipModels& models);   // d
 ActivateSkill& BuildSkillButtons(engine::Engine& engine, engine::GameObject& ship, engine::GameObject& shield);
 
 // Parts every scene with sounds and messages has.
-void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source, SoundAttachToButton
+void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source and music, SoundAttachToButton
 void BuildAlertBanner(engine::Engine& engine);   // GameAlerts with GameAlertText
 void BuildTipsLabel(engine::Engine& engine, engine::Vec2 at);
 void BuildTouchEffect(engine::Engine& engine);  // TouchAnimSc with its ring

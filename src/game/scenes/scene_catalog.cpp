@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/scenes/scene_builders.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/frontend/settings.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/scenes/menu/settings.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {

@@ -8,11 +8,11 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/daily/watch_ad.h"
-#include "game/dev_options.h"
-#include "game/frontend/go_back_main_scene.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/state/dev_options.h"
+#include "game/scenes/menu/go_back_main_scene.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
-#include "game/player/autopilot.h"
+#include "game/dev/autopilot.h"
 #include "game/player/keyboard_contols.h"
 #include "game/player/pl_destroy.h"
 #include "game/player/player_boundaries.h"
@@ -32,6 +32,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::HandleTo;
 using engine::Vec2;
 
 constexpr int kSkillLayer = 20;
@@ -39,11 +40,6 @@ constexpr int kLoseLayer = 40;
 constexpr int kOfferLayer = 60;
 constexpr Vec2 kCanvas{1080, 1920};
 constexpr Vec2 kEngineOffset{0, -0.78f};
-
-template <class T>
-engine::Handle<T> HandleTo(T& c) {
-  return GameObject::HandleOf(&c);
-}
 
 GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship, Vec2 offset, bool active) {
   GameObject& o = e.Spawn(t, ship.Position() + engine::Vec3(offset), {}, &ship);
@@ -54,7 +50,7 @@ GameObject& Part(engine::Engine& e, const engine::Template& t, GameObject& ship,
 // A see-through black over the whole screen, square to its corners, that takes every press.
 void AddScreenDim(GameObject& root, std::uint8_t alpha, int layer) {
   engine::Image& dim = engine::AddImageObject(root, "Dim", {0, 0}, kCanvas, {0, 0, 0, alpha}, layer);
-  dim.shape = engine::Shape::Of(engine::ShapeKind::Box);
+  dim.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   dim.blocksPresses = true;
 }
 
@@ -109,11 +105,7 @@ struct IconPiece {
 };
 
 engine::Shape IconShape(engine::ShapeKind kind, Color fill, Color glow) {
-  engine::Shape s = engine::Shape::Of(kind);
-  s.fill = fill;
-  s.glow = 0.3f;
-  s.glowColor = glow;
-  return s;
+  return {.kind = kind, .fill = fill, .glow = 0.3f, .glowColor = glow};
 }
 
 // Two red shots side by side: the red projectiles.
@@ -163,10 +155,8 @@ ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject
   };
   for (const SkillButton& b : buttons) {
     engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
-    button.shape = engine::Shape::Of(engine::ShapeKind::Circle);
-    button.shape.outlineWidth = 0.05f;
-    button.shape.outline = {255, 255, 255, 200};
-    button.shape.highlight = 0.4f;
+    button.shape = engine::Shape{.kind = engine::ShapeKind::Circle,
+                                 .outlineWidth = 0.05f, .outline = {255, 255, 255, 200}, .highlight = 0.4f};
     for (const IconPiece& piece : b.icon())
       engine::AddImageObject(button.gameObject(), "icon", piece.at, piece.size, {255, 255, 255, 255}, kSkillLayer + 1)
           .shape = piece.shape;

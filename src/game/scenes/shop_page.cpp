@@ -1,4 +1,4 @@
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/progression/buy_money_sc.h"
 #include "game/progression/exchange_stars_into_bc.h"
 #include "game/scenes/menu_pages.h"

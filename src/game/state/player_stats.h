@@ -81,6 +81,8 @@ struct PlayerStatsRecord {
   int purpleEnemyPassCount = 1;
   int redEnemyDestroyCount = 0;
   int redEnemyPassCount = 1;
+
+  bool operator==(const PlayerStatsRecord&) const = default;
 };
 
 inline PlayerStatsRecord PlayerStats;

@@ -11,6 +11,9 @@
 //   class SaveManager { public: static inline bool saveAfterAction = true; ... };
 //   inline const StaticsReset kSaveManagerReset{[] { SaveManager::saveAfterAction = true; }};
 //
+// A per-run flag is a field of LevelRun with a row in its table instead (level_run_elements.h):
+// that table resets it.
+//
 // Tests call ResetProcessStatics() between cases; the game itself never needs it.
 
 struct StaticsReset {

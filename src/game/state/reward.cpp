@@ -1,6 +1,6 @@
 #include "game/state/reward.h"
 
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/state/player_stats.h"
 
 void Pay(engine::Engine& engine, Reward what, double amount, std::string_view source) {

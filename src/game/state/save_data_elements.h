@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_data.h"

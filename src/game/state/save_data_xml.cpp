@@ -33,7 +33,7 @@ std::string ValueText(const SaveData& save, const SaveElement& element) {
       element.field);
 }
 
-bool ReadValue(SaveData& save, const SaveElement& element, std::string_view text) {
+bool ReadValue(SaveData& save, const SaveElement& element, std::string_view text, OutOfRangeInts ints) {
   return std::visit(
       [&](const auto& field) {
         auto& value = save.*field.member;
@@ -48,6 +48,8 @@ bool ReadValue(SaveData& save, const SaveElement& element, std::string_view text
         if constexpr (std::is_same_v<T, bool>) parsed = ParseSaveBool(text);
         if constexpr (std::is_same_v<T, int>) {
           parsed = ParseSaveInt(text);
+          if (parsed && ints == OutOfRangeInts::Refuse && (*parsed < -kSaveIntLimit || *parsed > kSaveIntLimit))
+            return false;
           if (parsed) parsed = std::clamp(*parsed, -kSaveIntLimit, kSaveIntLimit);
         }
         if (!parsed) return false;
@@ -83,7 +85,7 @@ std::string SaveDataToXml(const SaveData& save) {
   return out.str();
 }
 
-std::optional<SaveData> SaveDataFromXml(std::string_view text, std::string* error) {
+std::optional<SaveData> SaveDataFromXml(std::string_view text, std::string* error, OutOfRangeInts ints) {
   auto fail = [&](std::string why) -> std::optional<SaveData> {
     if (error) *error = std::move(why);
     return std::nullopt;
@@ -99,7 +101,7 @@ std::optional<SaveData> SaveDataFromXml(std::string_view text, std::string* erro
     if (child.type() != pugi::node_element) continue;
     const SaveElement* element = FindElement(child.name());
     if (!element) continue;
-    if (!ReadValue(save, *element, child.text().get()))
+    if (!ReadValue(save, *element, child.text().get(), ints))
       return fail("element " + std::string(element->name) + " holds \"" + child.text().get() + "\"");
   }
   return save;

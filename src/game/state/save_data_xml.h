@@ -11,5 +11,8 @@ std::string SaveDataToXml(const SaveData& save);
 
 // Missing elements keep the new-record value; unknown elements and attributes are ignored.
 // Text that is not XML, another root, or a value that does not parse as its type gives
-// nothing, with the reason in `error`.
-std::optional<SaveData> SaveDataFromXml(std::string_view text, std::string* error = nullptr);
+// nothing, with the reason in `error`. Integers are held to ±kSaveIntLimit: clamped, or with
+// `ints` = Refuse (a recorded battle's record, which the game wrote itself) refused.
+enum class OutOfRangeInts { Clamp, Refuse };
+std::optional<SaveData> SaveDataFromXml(std::string_view text, std::string* error = nullptr,
+                                        OutOfRangeInts ints = OutOfRangeInts::Clamp);

@@ -1,7 +1,5 @@
 #include "game/state/save_file_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "game/state/save_data_xml.h"
+#include "game/state/save_last_good_copy.h"
 
 namespace {
 
@@ -25,12 +24,13 @@ SaveFileStore::SaveFileStore(std::string dataDirectory, std::string saveName, Sa
     : directory_(std::move(dataDirectory)), path_(directory_ + "/" + saveName + ".save"), log_(std::move(log)) {}
 
 SaveFileStore::ReadResult SaveFileStore::Read() const {
-  engine::RemoveStaleTempFiles(path_);
+  platform::RemoveStaleTempFiles(path_);
+  platform::RemoveStaleTempFiles(last_good_copy::PathFor(path_));
   ReadResult result;
   std::string bytes;
-  engine::ReadFailure failure;
+  platform::ReadFailure failure;
   std::string why;
-  if (engine::ReadWholeFile(path_, bytes, &failure)) {
+  if (platform::ReadWholeFile(path_, bytes, &failure)) {
     if (auto save = SaveDataFromXml(bytes, &why)) {
       result.status = ReadStatus::Loaded;
       result.data = std::move(*save);
@@ -47,28 +47,40 @@ SaveFileStore::ReadResult SaveFileStore::Read() const {
   if (failure.notRegular) {
     // A FIFO or device is not the game's bytes to move; the next write replaces the name.
     if (log_.error)
-      log_.error("Save file " + path_ + " could not be read (" + why + "); left it alone and started from a new game.");
+      log_.error("Save file " + path_ + " could not be read (" + why + "); left it alone and " + Fallback(result) + ".");
     return result;
   }
   int moveErr = 0;
-  result.setAsidePath = engine::MoveAsideNumbered(path_, ".unreadable", &moveErr);
-  if (!result.setAsidePath.empty()) {
-    if (log_.error)
-      log_.error("Save file " + path_ + " could not be read (" + why + "); moved it to " + result.setAsidePath +
-                 " and started from a new game.");
-  } else if (log_.error) {
-    log_.error("Save file " + path_ + " could not be read (" + why + ") and could not be moved aside (" +
-               ErrorText(moveErr) + "); started from a new game.");
-  }
+  result.setAsidePath = platform::MoveAsideNumbered(path_, ".unreadable", &moveErr);
+  const std::string moved = result.setAsidePath.empty()
+                                ? " and could not be moved aside (" + ErrorText(moveErr) + ")"
+                                : "; moved it to " + result.setAsidePath;
+  if (log_.error) log_.error("Save file " + path_ + " could not be read (" + why + ")" + moved + " and " + Fallback(result) + ".");
   return result;
 }
 
-bool SaveFileStore::Write(const SaveData& save) const {
-  std::string error;
-  if (!engine::MakeDirectories(directory_, &error) ||
-      !engine::WriteFileAtomically(path_, SaveDataToXml(save), &error)) {
+// After the save did not read: the last good copy, else a new game. Says which.
+std::string SaveFileStore::Fallback(ReadResult& result) const {
+  last_good_copy::Read copy = last_good_copy::Load(path_);
+  if (copy.data) {
+    result.status = ReadStatus::Restored;
+    result.data = std::move(*copy.data);
+    return "loaded its last good copy";
+  }
+  if (copy.missing) return "started from a new game";
+  // Kept under a name of its own, so the next write's copy does not replace its bytes.
+  const std::string aside = platform::MoveAsideNumbered(last_good_copy::PathFor(path_), ".unreadable");
+  return "started from a new game; its last good copy did not read either (" + copy.why + ")" +
+         (aside.empty() ? "" : " and was moved to " + aside);
+}
+
+bool SaveFileStore::Write(const SaveData& save, std::string* error) const {
+  std::string why;
+  if (!platform::MakeDirectories(directory_, &why) || !last_good_copy::Keep(path_, &why) ||
+      !platform::WriteFileAtomically(path_, SaveDataToXml(save), &why)) {
     if (log_.error)
-      log_.error("Could not save the game to " + path_ + " (" + error + "); the previous save file is unchanged.");
+      log_.error("Could not save the game to " + path_ + " (" + why + "); the previous save file is unchanged.");
+    if (error) *error = why;
     return false;
   }
   if (log_.info) log_.info("Saved");
@@ -76,11 +88,13 @@ bool SaveFileStore::Write(const SaveData& save) const {
 }
 
 bool SaveFileStore::Delete() const {
-  if (::unlink(path_.c_str()) != 0) {
-    if (errno != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(errno));
+  int err = 0;
+  if (!platform::RemoveFile(path_, &err)) {
+    if (err != ENOENT && log_.error) log_.error("Could not delete " + path_ + ": " + ErrorText(err));
     return false;
   }
-  engine::SyncFolder(directory_);
+  platform::RemoveFile(last_good_copy::PathFor(path_));
+  platform::SyncFolder(directory_);
   if (log_.info) log_.info("Deleted");
   return true;
 }

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sequence.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 
 void SaveManager::Awake() {
   if (SaveManager* other = instance.Get(); other && other != this) {
@@ -30,6 +30,7 @@ void SaveManager::Update() {
   if (!IsTheManager()) return;
   StartPendingWrite();
   UpdateDataSaveData();
+  if (engine().input.GetKeyDown(engine::Key::FocusLost)) FlushPending("focus_lost");
 }
 
 void SaveManager::StartPendingWrite() {
@@ -42,14 +43,16 @@ SaveFileStore SaveManager::Store() const { return SaveFileStore(engine().service
 
 void SaveManager::Load() {
   auto result = Store().Read();
-  if (result.status != SaveFileStore::ReadStatus::Loaded) return;
+  loadStatus = result.status;
+  if (result.status != SaveFileStore::ReadStatus::Loaded && result.status != SaveFileStore::ReadStatus::Restored) return;
   activeSave = std::move(result.data);
   hasLoaded = true;
 }
 
 void SaveManager::Save() {
   if (game::PracticeRun()) return;
-  Store().Write(activeSave);
+  std::string error;
+  if (!Store().Write(activeSave, &error)) engine().services.WriteFailed("save", error);
 }
 
 void SaveManager::DeleteSaveData() { Store().Delete(); }
@@ -64,6 +67,17 @@ void SaveManager::InputDataOnStart() {
 void SaveManager::UpdateDataSaveData() { CopyStaticsToSave(activeSave); }
 
 engine::Sequence SaveManager::SaveAfterHalfSec() {
+  ++waitingWrites_;
   co_await engine::Wait(0.5);
+  --waitingWrites_;
   Save();
+}
+
+bool SaveManager::FlushPending(std::string_view reason) {
+  if (!IsTheManager() || game::PracticeRun() || (!saveAfterAction && waitingWrites_ == 0)) return false;
+  // The waiting writes still run: they write the state of their own moment, as before.
+  UpdateDataSaveData();
+  Save();
+  game::Events().Write(engine(), "save_flushed", {{"reason", reason}});
+  return true;
 }

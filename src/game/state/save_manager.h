@@ -25,6 +25,8 @@ class SaveManager : public engine::Behaviour {
 
   SaveData activeSave;
   bool hasLoaded = false;
+  // How the run's one load went: Restored and Unreadable are told to the player.
+  SaveFileStore::ReadStatus loadStatus = SaveFileStore::ReadStatus::NoFile;
 
   void Awake() override;
   void Start() override;
@@ -37,10 +39,16 @@ class SaveManager : public engine::Behaviour {
   void UpdateDataSaveData();
   engine::Sequence SaveAfterHalfSec();
 
+  // Writes at once what a delayed write would, when one is asked for or waiting: the game quits
+  // or goes to the background, where it may be ended without warning. `reason` goes to the
+  // event log. False when nothing was pending.
+  bool FlushPending(std::string_view reason);
+
  private:
   bool IsTheManager() const { return instance.Get() == this; }
   void StartPendingWrite();
   SaveFileStore Store() const;
+  int waitingWrites_ = 0;
 };
 
 inline const StaticsReset kSaveManagerReset{[] {

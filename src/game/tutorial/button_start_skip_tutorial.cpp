@@ -1,16 +1,14 @@
 #include "game/tutorial/button_start_skip_tutorial.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/dev_options.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
-#include "game/tutorial/htp_pl_shoot.h"
-#include "game/tutorial/tap_screen_next.h"
 
 void ButtonStartSkipTutorial::StartTutorial() {
   PlayerStats.playerBubbleCoinScore = 0;
-  PlDestroy::playerCanMove = true;
+  LevelRun.playerCanMove = true;
   engine().LoadScene(LevelFinishTrueFalse.sceneHowToPlay);
 }
 
@@ -20,11 +18,11 @@ void ButtonStartSkipTutorial::SkipTutorial() {
     const engine::GameObject* panel = youWinBg.Get();
     return panel && panel->ActiveInHierarchy();
   }();
-  if (!finished) game::Events().Write(engine(), "tutorial", {{"stage", "skipped"}, {"taps", TapScreenNext::timesTapedSc}});
-  TapScreenNext::timesTapedSc = 0;
+  if (!finished) game::Events().Write(engine(), "tutorial", {{"stage", "skipped"}, {"taps", LevelRun.timesTapedSc}});
+  LevelRun.timesTapedSc = 0;
   ShowOpeningState();
-  PlDestroy::playerCanMove = true;
-  HTPPlShoot::playerCanShoot = true;
+  LevelRun.playerCanMove = true;
+  LevelRun.htpPlayerCanShoot = true;
   PlayerStats.playerBubbleCoinScore = 0;
   engine().time.timeScale = 1;
   engine().LoadScene(LevelFinishTrueFalse.sceneMain);

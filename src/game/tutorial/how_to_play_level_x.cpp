@@ -1,16 +1,11 @@
 #include "game/tutorial/how_to_play_level_x.h"
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/dev_options.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
-#include "game/tutorial/htp_pl_shoot.h"
 
 namespace {
-
-void SetActive(const HowToPlayLevelX::Object& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
 
 using H = HowToPlayLevelX;
 
@@ -61,16 +56,16 @@ void HowToPlayLevelX::Press08() { Run(kStages[7]); }
 
 // The ship is shown at tap 6 but may neither move nor shoot before tap 8.
 void HowToPlayLevelX::FreezeShip() {
-  PlDestroy::playerCanMove = false;
-  HTPPlShoot::playerCanShoot = false;
+  LevelRun.playerCanMove = false;
+  LevelRun.htpPlayerCanShoot = false;
 }
 
 void HowToPlayLevelX::HideTapButton() { SetActive(blackBackgroundButton, false); }
 
 void HowToPlayLevelX::StartFight() {
   finishTutorial = true;
-  PlDestroy::playerCanMove = true;
-  HTPPlShoot::playerCanShoot = true;
+  LevelRun.playerCanMove = true;
+  LevelRun.htpPlayerCanShoot = true;
   SetActive(blackBackgroundButton, false);
 }
 

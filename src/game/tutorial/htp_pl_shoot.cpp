@@ -1,7 +1,7 @@
 #include "game/tutorial/htp_pl_shoot.h"
 
 #include "engine/engine.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/player/player_movement.h"
 #include "game/state/player_stats.h"
 

@@ -9,11 +9,11 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object_template.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 class HTPPlShoot : public engine::Behaviour {
  public:
-  static inline bool playerCanShoot = true;
+  static inline bool& playerCanShoot = LevelRun.htpPlayerCanShoot;
 
   static constexpr float kSoundInterval = 0.1f;
   static constexpr engine::Vec2 kMuzzle{0, 1.5f};
@@ -36,5 +36,3 @@ class HTPPlShoot : public engine::Behaviour {
   void ShotSound();
   void Fire(const engine::Template* t, engine::Vec2 muzzle);
 };
-
-inline const StaticsReset kHTPPlShootReset{[] { HTPPlShoot::playerCanShoot = true; }};

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/tutorial/how_to_play_level_x.h"
 
 namespace {

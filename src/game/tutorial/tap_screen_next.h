@@ -3,14 +3,11 @@
 // each count.
 
 #include "engine/behaviour.h"
-#include "game/state/process_statics.h"
+#include "game/state/level_run.h"
 
 class TapScreenNext : public engine::Behaviour {
  public:
-  // Kept across scene loads; only leaving through the skip button sets it back.
-  static inline int timesTapedSc = 0;
+  static inline int& timesTapedSc = LevelRun.timesTapedSc;
 
   void NextStep();
 };
-
-inline const StaticsReset kTapScreenNextReset{[] { TapScreenNext::timesTapedSc = 0; }};

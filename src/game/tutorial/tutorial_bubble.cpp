@@ -5,11 +5,11 @@
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/bubble_templates.h"
 #include "game/enemies/enemy_move.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/public_static_scripts.h"

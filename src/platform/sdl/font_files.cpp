@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace engine {
+namespace platform {
 
 namespace {
 std::string MatchFile(FcConfig* config, bool bold) {
@@ -49,4 +49,4 @@ std::optional<FontFiles> FindFontFiles(std::string& error) {
   return files;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 struct _FcConfig;
 
-namespace engine {
+namespace platform {
 
 struct FontFiles {
   std::string regular;
@@ -18,4 +18,4 @@ std::optional<FontFiles> FindFontFiles(std::string& error);
 // The same against a given fontconfig set-up.
 std::optional<FontFiles> FindFontFiles(_FcConfig* config, std::string& error);
 
-}  // namespace engine
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace engine {
+namespace platform {
 
 namespace {
 // Past this share of the view's tiles, drawing it all costs less than keeping count.
@@ -90,4 +90,4 @@ void SdlChangedArea::Build() {
   for (SDL_Rect& r : rects_) SDL_IntersectRect(&r, &view_, &r);
 }
 
-}  // namespace engine
+}  // namespace platform

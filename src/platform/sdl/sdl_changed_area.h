@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
 class SdlChangedArea {
  public:
@@ -43,4 +43,4 @@ class SdlChangedArea {
   bool everything_ = true;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -18,7 +18,7 @@ std::uint64_t Mix(std::uint64_t h, const SDL_Rect& r) {
              (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.w)) << 32) | static_cast<std::uint32_t>(r.h));
 }
 
-std::uint64_t Mix(std::uint64_t h, Color c) {
+std::uint64_t Mix(std::uint64_t h, engine::Color c) {
   return Mix(h, (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) | (std::uint64_t{c.b} << 8) | c.a);
 }
 
@@ -29,7 +29,7 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-bool SdlComposedFrame::Begin(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect view, Color clear) {
+bool SdlComposedFrame::Begin(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect view, engine::Color clear) {
   renderer_ = renderer;
   ops_.clear();
   items_.clear();
@@ -64,7 +64,7 @@ void SdlComposedFrame::Picture(const ComposedPicture& p, int x, int y, std::uint
   Add(op, Mix(Mix(Mix(1, p.serial), box), alpha));
 }
 
-void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const Affine2& m, std::uint8_t alpha) {
+void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const engine::Affine2& m, std::uint8_t alpha) {
   Op op;
   op.kind = Op::Kind::TurnedPicture;
   op.picture = &p;
@@ -72,8 +72,8 @@ void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const Affine2& m,
   op.alpha = alpha;
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}) {
-    const Vec2 o = m.Apply(corner);
+  for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h}, engine::Vec2{0, h}}) {
+    const engine::Vec2 o = m.Apply(corner);
     minX = std::min(minX, o.x), maxX = std::max(maxX, o.x);
     minY = std::min(minY, o.y), maxY = std::max(maxY, o.y);
   }
@@ -90,7 +90,7 @@ void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const Affine2& m,
   Add(op, s);
 }
 
-void SdlComposedFrame::Fill(SDL_Rect rect, Color colour) {
+void SdlComposedFrame::Fill(SDL_Rect rect, engine::Color colour) {
   Op op;
   op.kind = Op::Kind::Fill;
   op.colour = colour;
@@ -98,7 +98,7 @@ void SdlComposedFrame::Fill(SDL_Rect rect, Color colour) {
   Add(op, Mix(Mix(3, op.rect), colour));
 }
 
-void SdlComposedFrame::Text(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour,
+void SdlComposedFrame::Text(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, engine::Color colour,
                             std::uint64_t id) {
   Op op;
   op.kind = Op::Kind::Text;
@@ -143,7 +143,7 @@ void SdlComposedFrame::Run(const Op& op) {
     case Op::Kind::Mesh: {
       vertices_.clear();
       for (std::uint32_t i = 0; i < op.vertexCount; ++i) {
-        const MeshVertex& v = meshes_.vertices[op.firstVertex + i];
+        const engine::MeshVertex& v = meshes_.vertices[op.firstVertex + i];
         vertices_.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
       }
       std::vector<int> indices(meshes_.indices.begin() + op.firstIndex,
@@ -203,4 +203,4 @@ void SdlComposedFrame::End() {
   compositor_.End();
 }
 
-}  // namespace engine
+}  // namespace platform

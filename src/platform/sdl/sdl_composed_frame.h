@@ -13,20 +13,20 @@
 #include "platform/sdl/sdl_changed_area.h"
 #include "platform/sdl/sdl_surface_compositor.h"
 
-namespace engine {
+namespace platform {
 
 class SdlComposedFrame {
  public:
   // Starts a frame on `surface`, the logical screen on `view` (output pixels) and bars around
   // it in `clear`; false when the surface cannot be drawn on.
-  bool Begin(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect view, Color clear);
+  bool Begin(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect view, engine::Color clear);
   bool Active() const { return compositor_.Active(); }
 
   // The drawings, in order; what they point to must last until End.
   void Picture(const ComposedPicture& p, int x, int y, std::uint8_t alpha);
-  void TurnedPicture(const ComposedPicture& p, const Affine2& texelToOutput, std::uint8_t alpha);
-  void Fill(SDL_Rect rect, Color colour);  // opaque
-  void Text(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour, std::uint64_t id);
+  void TurnedPicture(const ComposedPicture& p, const engine::Affine2& texelToOutput, std::uint8_t alpha);
+  void Fill(SDL_Rect rect, engine::Color colour);  // opaque
+  void Text(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, engine::Color colour, std::uint64_t id);
   // Triangles in logical pixels for SDL itself to draw: the frame is then drawn whole.
   void Mesh(const engine::Mesh& mesh, bool blended);
 
@@ -45,8 +45,8 @@ class SdlComposedFrame {
     SDL_Rect rect{};  // the output pixels it may touch
     const ComposedPicture* picture = nullptr;
     int x = 0, y = 0;
-    Affine2 texelToOutput;
-    Color colour;
+    engine::Affine2 texelToOutput;
+    engine::Color colour;
     const std::uint8_t* coverage = nullptr;
     int width = 0, height = 0;  // the coverage's texels
     SDL_Rect dst{};             // where the coverage is stretched to
@@ -61,7 +61,7 @@ class SdlComposedFrame {
   SdlSurfaceCompositor compositor_;
   SDL_Surface* surface_ = nullptr;
   SDL_Rect view_{};
-  Color clear_;
+  engine::Color clear_;
   std::vector<Op> ops_;
   std::vector<SdlChangedArea::Item> items_;
   SdlChangedArea changed_;
@@ -73,4 +73,4 @@ class SdlComposedFrame {
   SDL_Surface* lastSurface_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
-namespace engine {
+namespace platform {
 
 SdlInput::SdlInput(int logicalWidth, int logicalHeight)
     : logicalWidth_(static_cast<float>(logicalWidth)), logicalHeight_(static_cast<float>(logicalHeight)) {
@@ -32,15 +32,15 @@ namespace {
 // Which key each pad button presses. A also fires; the d-pad also steers (see EndFrame).
 struct PadButtonKey {
   SDL_GameControllerButton button;
-  Key key;
+  engine::Key key;
 };
 constexpr PadButtonKey kPadButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::PadA},          {SDL_CONTROLLER_BUTTON_A, Key::Space},
-    {SDL_CONTROLLER_BUTTON_X, Key::PadSkillX},     {SDL_CONTROLLER_BUTTON_Y, Key::PadSkillY},
-    {SDL_CONTROLLER_BUTTON_B, Key::PadSkillB},     {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
-    {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+    {SDL_CONTROLLER_BUTTON_A, engine::Key::PadA},          {SDL_CONTROLLER_BUTTON_A, engine::Key::Space},
+    {SDL_CONTROLLER_BUTTON_X, engine::Key::PadSkillX},     {SDL_CONTROLLER_BUTTON_Y, engine::Key::PadSkillY},
+    {SDL_CONTROLLER_BUTTON_B, engine::Key::PadSkillB},     {SDL_CONTROLLER_BUTTON_START, engine::Key::PadStart},
+    {SDL_CONTROLLER_BUTTON_BACK, engine::Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::Key::PadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::Key::PadDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::Key::PadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::Key::PadRight},
 };
 float AxisValue(Sint16 v) { return static_cast<float>(v) / 32767.0f; }
 }  // namespace
@@ -101,18 +101,18 @@ int SdlInput::FreeId() const {
 }
 
 // The renderer's event watch has already taken the letterbox out: 0..1 spans the logical screen.
-Vec2 SdlInput::FingerPosition(const SDL_TouchFingerEvent& e) const {
+engine::Vec2 SdlInput::FingerPosition(const SDL_TouchFingerEvent& e) const {
   return {e.x * logicalWidth_, (1.0f - e.y) * logicalHeight_};
 }
 
-void SdlInput::BeginFrame(InputState& input) {
+void SdlInput::BeginFrame(engine::InputState& input) {
   std::fill(std::begin(input.keysDown), std::end(input.keysDown), false);
   input.scrollWheel = 0;
 }
 
-void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat) {
-  InputState& in = engine.input;
-  auto key = [&](Key k) {
+void SdlInput::SetKey(engine::Engine& engine, SDL_Scancode code, bool down, bool repeat) {
+  engine::InputState& in = engine.input;
+  auto key = [&](engine::Key k) {
     keys_[static_cast<int>(k)] = down;
     if (down && !repeat) in.keysDown[static_cast<int>(k)] = true;
   };
@@ -134,35 +134,35 @@ void SdlInput::SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat)
       down_ = down;
       break;
     case SDL_SCANCODE_SPACE:
-      key(Key::Space);
+      key(engine::Key::Space);
       break;
     case SDL_SCANCODE_ESCAPE:
-      key(Key::Escape);
+      key(engine::Key::Escape);
       break;
     case SDL_SCANCODE_F11:
-      key(Key::F11);
+      key(engine::Key::F11);
       break;
     case SDL_SCANCODE_1:
     case SDL_SCANCODE_KP_1:
-      key(Key::Alpha1);
+      key(engine::Key::Alpha1);
       break;
     case SDL_SCANCODE_2:
     case SDL_SCANCODE_KP_2:
-      key(Key::Alpha2);
+      key(engine::Key::Alpha2);
       break;
     case SDL_SCANCODE_3:
     case SDL_SCANCODE_KP_3:
-      key(Key::Alpha3);
+      key(engine::Key::Alpha3);
       break;
     case SDL_SCANCODE_4:
     case SDL_SCANCODE_KP_4:
-      key(Key::Alpha4);
+      key(engine::Key::Alpha4);
       break;
     case SDL_SCANCODE_F12:
-      key(Key::F12);
+      key(engine::Key::F12);
       break;
     case SDL_SCANCODE_P:
-      key(Key::P);
+      key(engine::Key::P);
       break;
     default:
       break;
@@ -180,8 +180,8 @@ void SdlInput::ReleaseEverything() {
   }
 }
 
-bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
-  InputField* field = engine.ui().FocusedField();
+bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
+  engine::InputField* field = engine.ui().FocusedField();
   switch (event.type) {
     case SDL_FINGERDOWN: {
       Finger* f = FindFinger(event.tfinger.touchId, event.tfinger.fingerId);
@@ -241,7 +241,7 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
       // Keys and fingers released outside the window never report their release.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         ReleaseEverything();
-        engine.input.keysDown[static_cast<int>(Key::FocusLost)] = true;
+        engine.input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
       }
       return false;
     default:
@@ -249,8 +249,8 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void SdlInput::EndFrame(Engine& engine) {
-  InputState& in = engine.input;
+void SdlInput::EndFrame(engine::Engine& engine) {
+  engine::InputState& in = engine.input;
   tracker_.Publish(in);
   std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });
   // Pads steer as the keys do: the d-pad, or the left stick pushed past the threshold (SDL's y
@@ -267,10 +267,10 @@ void SdlInput::EndFrame(Engine& engine) {
   }
   in.horizontal = static_cast<float>(static_cast<int>(right_ || padRight) - static_cast<int>(left_ || padLeft));
   in.vertical = static_cast<float>(static_cast<int>(up_ || padUp) - static_cast<int>(down_ || padDown));
-  bool padKeys[static_cast<int>(Key::Count)] = {};
+  bool padKeys[static_cast<int>(engine::Key::Count)] = {};
   for (const PadButtonKey& m : kPadButtonKeys) padKeys[static_cast<int>(m.key)] |= PadHeld(m.button);
-  padKeys[static_cast<int>(Key::Space)] |= trigger;
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+  padKeys[static_cast<int>(engine::Key::Space)] |= trigger;
+  for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k) {
     // A pad button going down is a press, as a key going down is.
     if (padKeys[k] && !padKeys_[k] && !keys_[k]) in.keysDown[k] = true;
     padKeys_[k] = padKeys[k];
@@ -287,5 +287,5 @@ void SdlInput::EndFrame(Engine& engine) {
   }
 }
 
-}  // namespace engine
+}  // namespace platform
 

@@ -14,8 +14,10 @@
 #include "engine/input_state.h"
 
 namespace engine {
-
 class Engine;
+}  // namespace engine
+
+namespace platform {
 
 class SdlInput {
  public:
@@ -26,11 +28,11 @@ class SdlInput {
   SdlInput& operator=(const SdlInput&) = delete;
 
   // Before the frame's events.
-  void BeginFrame(InputState& input);
+  void BeginFrame(engine::InputState& input);
   // Returns true when the event was input.
-  bool Handle(const SDL_Event& event, Engine& engine);
+  bool Handle(const SDL_Event& event, engine::Engine& engine);
   // After the events: publishes touches and axes, and starts or stops text input.
-  void EndFrame(Engine& engine);
+  void EndFrame(engine::Engine& engine);
 
   int FingersDown() const { return tracker_.FingersDown(); }
   int PadsConnected() const { return static_cast<int>(pads_.size()); }
@@ -47,8 +49,8 @@ class SdlInput {
   };
   Finger* FindFinger(SDL_TouchID touch, SDL_FingerID finger);
   int FreeId() const;
-  Vec2 FingerPosition(const SDL_TouchFingerEvent& e) const;
-  void SetKey(Engine& engine, SDL_Scancode code, bool down, bool repeat);
+  engine::Vec2 FingerPosition(const SDL_TouchFingerEvent& e) const;
+  void SetKey(engine::Engine& engine, SDL_Scancode code, bool down, bool repeat);
   void ReleaseEverything();
   void HandlePad(const SDL_Event& event);
   void ClosePads();
@@ -61,15 +63,15 @@ class SdlInput {
   };
   bool PadHeld(SDL_GameControllerButton b) const;
   std::map<SDL_JoystickID, Pad> pads_;
-  bool padKeys_[static_cast<int>(Key::Count)] = {};
+  bool padKeys_[static_cast<int>(engine::Key::Count)] = {};
 
   float logicalWidth_;
   float logicalHeight_;
-  TouchTracker tracker_;
+  engine::TouchTracker tracker_;
   std::vector<Finger> fingers_;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
-  bool keys_[static_cast<int>(Key::Count)] = {};
+  bool keys_[static_cast<int>(engine::Key::Count)] = {};
   bool textInput_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -4,25 +4,24 @@
 #include <cstdio>
 #include <cstring>
 
-#if BS_HAVE_SDL_IMAGE
-#include <SDL_image.h>
-#endif
-
 #include <chrono>
 #include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/turn_hint.h"
 #endif
 
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/file_io.h"
+#include "platform/sdl/picture_bytes.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_vibration.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 // A long stall (a dragged window, a debugger) is not played as one huge step.
@@ -104,7 +103,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   }
   p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, std::move(fonts));
   p->input_ = std::make_unique<SdlInput>(SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight);
-  p->audio_ = options.soundsDir.empty() ? std::make_unique<NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
+  p->audio_ = options.soundsDir.empty() ? std::make_unique<engine::NullAudioDevice>() : SdlMixerAudio::Open(options.soundsDir);
   p->vibration_ = std::make_unique<SdlVibration>();
   return p;
 }
@@ -121,20 +120,22 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-void SdlPlatform::Attach(Engine& engine) {
+void SdlPlatform::Attach(engine::Engine& engine) {
   engine_ = &engine;
   engine.services.audio = audio_.get();
   engine.services.vibration = vibration_.get();
   engine.input.screenWidth = SdlRenderer::kLogicalWidth;
   engine.input.screenHeight = SdlRenderer::kLogicalHeight;
-  engine.onDraw = [this](Engine&) { Draw(); };
+  engine.onDraw = [this](engine::Engine&) {
+    if (drawEachFrame_) Draw();
+  };
 }
 
 void SdlPlatform::Detach() {
   if (!engine_) return;
   // The engine may run on (its objects' OnDestroy plays sounds): leave it silent devices.
-  engine_->services.audio = engine_->services.Own(std::make_unique<NullAudioDevice>());
-  struct Still : IVibration {
+  engine_->services.audio = engine_->services.Own(std::make_unique<engine::NullAudioDevice>());
+  struct Still : engine::IVibration {
     void Vibrate() override {}
   };
   engine_->services.vibration = engine_->services.Own(std::make_unique<Still>());
@@ -149,7 +150,7 @@ void SdlPlatform::ToggleFullscreen() {
 
 void SdlPlatform::RunFrame(double dt) {
   if (!engine_) return;
-  Engine& engine = *engine_;
+  engine::Engine& engine = *engine_;
   input_->BeginFrame(engine.input);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -163,8 +164,13 @@ void SdlPlatform::RunFrame(double dt) {
     input_->Handle(e, engine);
   }
   input_->EndFrame(engine);
-  if (engine.input.GetKeyDown(Key::F11)) ToggleFullscreen();
-  if (engine.input.GetKeyDown(Key::F12)) {
+#ifdef __EMSCRIPTEN__
+  textField_.Sync(engine);
+  // The game is upright only: a turn sideways pauses a battle as leaving the window does.
+  if (TakePhoneTurnedSideways()) engine.input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+#endif
+  if (engine.input.GetKeyDown(engine::Key::F11)) ToggleFullscreen();
+  if (engine.input.GetKeyDown(engine::Key::F12)) {
     CaptureNextFrame();
     keyScreenshot_ = true;
   }
@@ -208,14 +214,12 @@ void SdlPlatform::Draw() {
   }
 }
 
-bool SdlPlatform::SaveScreenshot(const std::string& path) const {
-  if (!captured_) return false;
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) const {
   const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-#if BS_HAVE_SDL_IMAGE
-  return (png ? IMG_SavePNG(captured_, path.c_str()) : SDL_SaveBMP(captured_, path.c_str())) == 0;
-#else
-  return !png && SDL_SaveBMP(captured_, path.c_str()) == 0;
-#endif
+  std::string bytes, why;
+  const bool saved = EncodePicture(captured_, png, bytes, why) && WriteFileAtomically(path, bytes, &why);
+  if (!saved && error) *error = why;
+  return saved;
 }
 
 std::string SdlPlatform::ScreenshotName() {
@@ -235,35 +239,60 @@ void SdlPlatform::SaveKeyScreenshot() {
       screenshotFolder.empty() ? engine_->services.dataDirectory + "/screenshots" : screenshotFolder;
   std::string error;
   const std::string path = folder + "/" + ScreenshotName();
-  if (!MakeDirectories(folder, &error)) {
-    std::fprintf(stderr, "Screenshot not saved: %s\n", error.c_str());
-  } else if (SaveScreenshot(path)) {
+  if (MakeDirectories(folder, &error) && SaveScreenshot(path, &error)) {
     std::printf("Screenshot saved to %s\n", path.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", path.c_str(), error.c_str());
+    engine_->services.WriteFailed("screenshot", error);
   }
 }
 
+bool SdlPlatform::Over(const Loop& loop) const {
+  return !engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames);
+}
+
+void SdlPlatform::Step(Loop& loop, double dt) {
+  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
+  RunFrame(dt);
+  ++loop.frames;
+}
+
 bool SdlPlatform::Turn(Loop& loop) {
-  if (!engine_ || engine_->quitRequested || (loop.maxFrames && loop.frames >= *loop.maxFrames)) return false;
+  if (Over(loop)) return false;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
   const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
   double dt = loop.frames == 0 ? 1.0 / fps : static_cast<double>(start - loop.last) / freq;
   loop.last = start;
-  dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
-  if (!loop.screenshotPath.empty() && loop.maxFrames && loop.frames + 1 == *loop.maxFrames) CaptureNextFrame();
-  RunFrame(dt);
-  ++loop.frames;
+  Step(loop, std::clamp(dt, 0.0, kMaxFrameSeconds));
+  return true;
+}
+
+bool SdlPlatform::PacedTurn(Loop& loop) {
+  if (Over(loop)) return false;
+  // Every per-frame rule of the game (drag, shots, spawns) is tuned to its frame rate, so the game
+  // steps at that rate on any display, and the picture is drawn once per display frame.
+  const int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+  const double step = 1.0 / fps;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - loop.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const int steps = loop.frames == 0 ? 1 : pacer_.StepsFor(elapsed, step);
+  loop.last = now;
+  drawEachFrame_ = false;
+  for (int i = 0; i < steps && !Over(loop); ++i) Step(loop, step);
+  drawEachFrame_ = true;
+  Draw();
   return true;
 }
 
 void SdlPlatform::Finish(const Loop& loop) {
   if (loop.screenshotPath.empty()) return;
-  if (SaveScreenshot(loop.screenshotPath)) {
+  std::string error;
+  if (SaveScreenshot(loop.screenshotPath, &error)) {
     std::printf("Screenshot saved to %s\n", loop.screenshotPath.c_str());
   } else {
-    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), SDL_GetError());
+    std::fprintf(stderr, "Screenshot not saved to %s: %s\n", loop.screenshotPath.c_str(), error.c_str());
+    if (engine_) engine_->services.WriteFailed("screenshot", error);
   }
 }
 
@@ -271,12 +300,12 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
   if (!engine_) return 0;
   loop_ = Loop{maxFrames, screenshotPath};
 #ifdef __EMSCRIPTEN__
-  // The browser owns the loop: one turn per animation frame. This call never returns; the
-  // caller's objects stay alive for the page's lifetime.
+  // The browser owns the loop: it calls once per animation frame, at whatever rate the display
+  // has. This call never returns; the caller's objects stay alive for the page's lifetime.
   emscripten_set_main_loop_arg(
       [](void* self) {
         auto* p = static_cast<SdlPlatform*>(self);
-        if (p->Turn(p->loop_)) return;
+        if (p->PacedTurn(p->loop_)) return;
         emscripten_cancel_main_loop();
         p->Finish(p->loop_);
       },
@@ -300,4 +329,4 @@ std::uint64_t SdlPlatform::Run(std::optional<std::uint64_t> maxFrames, const std
   return loop_.frames;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -19,30 +19,30 @@ constexpr std::uint64_t kSteadyTextFrames = 30;
 
 // Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
 float Foreshortening(float degrees) {
-  const float c = std::cos(degrees * kDegToRad);
+  const float c = std::cos(degrees * engine::kDegToRad);
   return std::abs(c) < 1e-4f ? 0.0f : c;
 }
 
-Color Dim(Color c) {
+engine::Color Dim(engine::Color c) {
   return {static_cast<std::uint8_t>(c.r * 6 / 10), static_cast<std::uint8_t>(c.g * 6 / 10),
           static_cast<std::uint8_t>(c.b * 6 / 10), c.a};
 }
 
-Vec2 ScaleOf(const GameObject& o) {
-  const Vec3 s = o.LossyScale();
-  const Vec3 e = o.Euler();
+engine::Vec2 ScaleOf(const engine::GameObject& o) {
+  const engine::Vec3 s = o.LossyScale();
+  const engine::Vec3 e = o.Euler();
   return {s.x * Foreshortening(e.y), s.y * Foreshortening(e.x)};
 }
 
 // A round shape turned, or a shape mirrored into itself, looks the same drawn upright: SDL's
 // software renderer makes a scratch surface the size of the picture for each turned or mirrored
 // copy, which costs many times the copy itself for a large picture.
-Affine2 UprightWhereAlike(const Shape& shape, float fillAmount, const Affine2& m) {
+engine::Affine2 UprightWhereAlike(const engine::Shape& shape, float fillAmount, const engine::Affine2& m) {
   if (shape.highlight > 0 || fillAmount < 1) return m;
-  const ShapeKind k = shape.kind;
-  const bool round = k == ShapeKind::Circle || k == ShapeKind::Ring;
+  const engine::ShapeKind k = shape.kind;
+  const bool round = k == engine::ShapeKind::Circle || k == engine::ShapeKind::Ring;
   const bool mirrorsIntoItself =
-      round || k == ShapeKind::Box || k == ShapeKind::RoundedBox || k == ShapeKind::Capsule;
+      round || k == engine::ShapeKind::Box || k == engine::ShapeKind::RoundedBox || k == engine::ShapeKind::Capsule;
   if (mirrorsIntoItself && m.xy == 0 && m.yx == 0) return {std::abs(m.xx), 0, 0, -std::abs(m.yy), m.tx, m.ty};
   if (!round) return m;
   // A circle stays one only under the same scale along two square axes.
@@ -99,16 +99,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
   queuedOpaque_ = pictures_;
 }
 
-Affine2 SdlRenderer::WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale) {
+engine::Affine2 SdlRenderer::WorldToLogical(const engine::Engine& engine, engine::Vec2 position, float angleDeg, engine::Vec2 scale) {
   const float k = static_cast<float>(kLogicalHeight) / (2.0f * engine.camera.orthographicSize);
-  const float c = std::cos(angleDeg * kDegToRad), s = std::sin(angleDeg * kDegToRad);
+  const float c = std::cos(angleDeg * engine::kDegToRad), s = std::sin(angleDeg * engine::kDegToRad);
   // World y points up, logical y down.
   return {k * c * scale.x,  -k * s * scale.y, -k * s * scale.x, -k * c * scale.y,
           k * position.x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - k * position.y};
 }
 
-Affine2 SdlRenderer::CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale) {
-  const float c = std::cos(angleDeg * kDegToRad), s = std::sin(angleDeg * kDegToRad);
+engine::Affine2 SdlRenderer::CanvasToLogical(engine::Vec2 centre, float angleDeg, engine::Vec2 scale) {
+  const float c = std::cos(angleDeg * engine::kDegToRad), s = std::sin(angleDeg * engine::kDegToRad);
   return {c * scale.x, -s * scale.y, -s * scale.x, -c * scale.y, centre.x + kLogicalWidth * 0.5f,
           kLogicalHeight * 0.5f - centre.y};
 }
@@ -144,12 +144,12 @@ bool SdlRenderer::BeginComposing() {
   return true;
 }
 
-void SdlRenderer::Draw(const Engine& engine) {
+void SdlRenderer::Draw(const engine::Engine& engine) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   outputScale_ = sx > 0 ? sx : 1;
   CollectSprites(engine);
-  const std::vector<Widget*> widgets = UiSystem::WidgetsInDrawOrder(engine);
+  const std::vector<engine::Widget*> widgets = engine::UiSystem::WidgetsInDrawOrder(engine);
   if (atlas_) {
     // New pictures go into the atlas before the frame starts: a change of render target in
     // the middle makes a GL driver drawing in software finish all it has queued first.
@@ -161,7 +161,7 @@ void SdlRenderer::Draw(const Engine& engine) {
       prepared_.clear();
       preparedTexts_.clear();
       DrawSprites(engine);
-      for (const Widget* w : widgets) DrawWidget(engine, *w);
+      for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
       preparing_ = false;
       if (!atlas_->EmptiedPageInUse()) break;
     }
@@ -177,7 +177,7 @@ void SdlRenderer::Draw(const Engine& engine) {
     SDL_RenderClear(renderer_);
   }
   DrawSprites(engine);
-  for (const Widget* w : widgets) DrawWidget(engine, *w);
+  for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
   Flush(queuedOpaque_);
   if (composed_) frame_.End();
   text_.EndFrame();
@@ -185,9 +185,9 @@ void SdlRenderer::Draw(const Engine& engine) {
   if (atlas_) atlas_->EndFrame();
 }
 
-void SdlRenderer::QueueMesh(const Mesh& mesh) {
+void SdlRenderer::QueueMesh(const engine::Mesh& mesh) {
   const bool opaque = std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                  [](const MeshVertex& v) { return v.color.a == 255; });
+                                  [](const engine::MeshVertex& v) { return v.color.a == 255; });
   // Opaque runs go without blending (no read of the pixels beneath: the backdrop alone covers
   // the screen).
   if (opaque != queuedOpaque_) {
@@ -196,7 +196,7 @@ void SdlRenderer::QueueMesh(const Mesh& mesh) {
   }
   const int base = static_cast<int>(batch_.size());
   const SDL_FPoint white = atlas_->WhiteUv();
-  for (const MeshVertex& v : mesh.vertices)
+  for (const engine::MeshVertex& v : mesh.vertices)
     batch_.push_back({{v.position.x, v.position.y}, SdlSpriteAtlas::Premultiplied(v.color), white});
   for (int i : mesh.indices) batchIndices_.push_back(base + i);
 }
@@ -211,21 +211,21 @@ void SdlRenderer::QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&u
   for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
 }
 
-void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical) {
+void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical) {
   // Region texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const float side = static_cast<float>(atlas_->side());
   const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
   SDL_FPoint corners[4], uv[4];
   int i = 0;
   for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
-    const Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
+    const engine::Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
     corners[i] = {at.x, at.y};
     uv[i++] = {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side};
   }
   QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(tint));
 }
 
-void SdlRenderer::QueueText(const SdlSpriteAtlas::Region& r, Color color, const SDL_FRect& dst) {
+void SdlRenderer::QueueText(const SdlSpriteAtlas::Region& r, engine::Color color, const SDL_FRect& dst) {
   const float side = static_cast<float>(atlas_->side());
   const float u0 = static_cast<float>(r.x) / side, v0 = static_cast<float>(r.y) / side;
   const float u1 = static_cast<float>(r.x + r.width) / side, v1 = static_cast<float>(r.y + r.height) / side;
@@ -234,16 +234,16 @@ void SdlRenderer::QueueText(const SdlSpriteAtlas::Region& r, Color color, const 
   QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(color));
 }
 
-void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount) {
+void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount) {
   if (pictures_) {
     DrawShapeAsPicture(shape, size, tint, UprightWhereAlike(shape, fillAmount, toLogical), fillAmount);
     return;
   }
   if (atlas_) {
-    const Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
+    const engine::Vec2 ppu = SdlSpriteAtlas::WorthAPicture(shape, fillAmount)
                          ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
                                                       std::hypot(toLogical.xy, toLogical.yy) * outputScale_})
-                         : Vec2{};
+                         : engine::Vec2{};
     const bool picture = tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu);
     if (preparing_) {
       std::optional<SdlSpriteAtlas::Region> r;
@@ -283,7 +283,7 @@ void SdlRenderer::DrawShape(const Shape& shape, Vec2 size, Color tint, const Aff
   AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
 }
 
-void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical,
+void SdlRenderer::DrawShapeAsPicture(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical,
                                      float fillAmount) {
   const bool plain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
                      shape.highlight <= 0 && !shape.radialGradient;
@@ -297,10 +297,10 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   }
   if (tint.a == 0 || fillAmount <= 0) return;
   const float s = outputScale_;
-  if (plain && shape.kind == ShapeKind::Box && toLogical.xy == 0 && toLogical.yx == 0) {
+  if (plain && shape.kind == engine::ShapeKind::Box && toLogical.xy == 0 && toLogical.yx == 0) {
     // An upright box of one colour fills the output pixels whose centres it covers.
-    const Vec2 a = toLogical.Apply({-size.x * 0.5f, -size.y * 0.5f});
-    const Vec2 b = toLogical.Apply({-size.x * 0.5f + size.x * std::min(fillAmount, 1.0f), size.y * 0.5f});
+    const engine::Vec2 a = toLogical.Apply({-size.x * 0.5f, -size.y * 0.5f});
+    const engine::Vec2 b = toLogical.Apply({-size.x * 0.5f + size.x * std::min(fillAmount, 1.0f), size.y * 0.5f});
     const auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
     const int x0 = edge(viewport_.x + std::min(a.x, b.x) * s), x1 = edge(viewport_.x + std::max(a.x, b.x) * s);
     const int y0 = edge(viewport_.y + std::min(a.y, b.y) * s), y1 = edge(viewport_.y + std::max(a.y, b.y) * s);
@@ -311,9 +311,9 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
   // stay far below that.
   const auto quantize = [](float v) { return std::round(v * 4096.0f) / 4096.0f; };
-  const Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * s), quantize(std::hypot(toLogical.xy, toLogical.yy) * s)};
+  const engine::Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * s), quantize(std::hypot(toLogical.xy, toLogical.yy) * s)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
-  const Color solid{tint.r, tint.g, tint.b, 255};
+  const engine::Color solid{tint.r, tint.g, tint.b, 255};
   const SdlShapeCache::Picture* p = shapes_->Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p) {
     shapeMesh_.Clear();
@@ -323,7 +323,7 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
   }
   // Texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const float kx = 1 / p->pixelsPerUnit.x, ky = -1 / p->pixelsPerUnit.y;
-  const Vec2 corner = toLogical.Apply({-p->origin.x * kx, -p->origin.y * ky});
+  const engine::Vec2 corner = toLogical.Apply({-p->origin.x * kx, -p->origin.y * ky});
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
     // Upright: one texel to one output pixel, placed on whole output pixels.
     frame_.Picture(*p, viewport_.x + static_cast<int>(std::lround(corner.x * s)),
@@ -336,12 +336,12 @@ void SdlRenderer::DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, 
                        tint.a);
 }
 
-void SdlRenderer::CollectSprites(const Engine& engine) {
+void SdlRenderer::CollectSprites(const engine::Engine& engine) {
   items_.clear();
-  for (GameObject* o : engine.Objects()) {
+  for (engine::GameObject* o : engine.Objects()) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
-      if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) items_.push_back({s, o->serial()});
+      if (auto* s = dynamic_cast<const engine::Sprite*>(c.get()); s && s->enabled) items_.push_back({s, o->serial()});
   }
   std::stable_sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
     return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
@@ -349,10 +349,10 @@ void SdlRenderer::CollectSprites(const Engine& engine) {
   });
 }
 
-void SdlRenderer::DrawSprites(const Engine& engine) {
+void SdlRenderer::DrawSprites(const engine::Engine& engine) {
   for (const SpriteItem& it : items_) {
-    const GameObject& o = it.sprite->gameObject();
-    Vec2 scale = ScaleOf(o);
+    const engine::GameObject& o = it.sprite->gameObject();
+    engine::Vec2 scale = ScaleOf(o);
     if (it.sprite->flipX) scale.x = -scale.x;
     DrawShape(it.sprite->shape, it.sprite->size, it.sprite->color,
               WorldToLogical(engine, o.Position().XY(), o.Euler().z, scale));
@@ -360,55 +360,54 @@ void SdlRenderer::DrawSprites(const Engine& engine) {
   Flush(queuedOpaque_);
 }
 
-void SdlRenderer::DrawWidget(const Engine& engine, const Widget& w) {
-  const GameObject& o = w.gameObject();
-  const Vec2 centre = w.CanvasCenter();
-  const Vec2 scale = ScaleOf(o);
-  const Affine2 toLogical = CanvasToLogical(centre, o.Euler().z, scale);
-  if (auto* image = dynamic_cast<const Image*>(&w)) {
+void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget& w) {
+  const engine::GameObject& o = w.gameObject();
+  const engine::Vec2 centre = w.CanvasCenter();
+  const engine::Vec2 scale = ScaleOf(o);
+  const engine::Affine2 toLogical = CanvasToLogical(centre, o.Euler().z, scale);
+  if (auto* image = dynamic_cast<const engine::Image*>(&w)) {
     DrawShape(image->shape, w.size, image->color, toLogical, image->fillAmount);
-  } else if (auto* button = dynamic_cast<const Button*>(&w)) {
-    const Color c = !button->interactable ? Dim(button->normalColor)
+  } else if (auto* button = dynamic_cast<const engine::Button*>(&w)) {
+    const engine::Color c = !button->interactable ? Dim(button->normalColor)
                     : button->pressed     ? button->pressedColor
                                           : button->normalColor;
     if (engine.ui().padNavigation && engine.ui().Selected() == button) {
       // The pad's highlight: a gold rim.
-      Shape rimmed = button->shape;
+      engine::Shape rimmed = button->shape;
       rimmed.outlineWidth = 0.08f;
       rimmed.outline = {255, 214, 92, 255};
       DrawShape(rimmed, w.size, c, toLogical);
     } else {
       DrawShape(button->shape, w.size, c, toLogical);
     }
-  } else if (auto* slider = dynamic_cast<const Slider*>(&w)) {
+  } else if (auto* slider = dynamic_cast<const engine::Slider*>(&w)) {
     const float share = slider->maxValue > 0 ? std::clamp(slider->value / slider->maxValue, 0.0f, 1.0f) : 0.0f;
-    DrawShape(Shape::Of(ShapeKind::Capsule), w.size, slider->backgroundColor, toLogical);
+    DrawShape(engine::Shape{.kind = engine::ShapeKind::Capsule}, w.size, slider->backgroundColor, toLogical);
     // The fill image is drawn by itself; it only needs to know how far to fill.
     if (slider->fill) {
       slider->fill->fillAmount = share;
     } else {
-      DrawShape(Shape::Of(ShapeKind::Capsule), w.size, {120, 220, 140, 255}, toLogical, share);
+      DrawShape(engine::Shape{.kind = engine::ShapeKind::Capsule}, w.size, {120, 220, 140, 255}, toLogical, share);
     }
-  } else if (auto* label = dynamic_cast<const Label*>(&w)) {
+  } else if (auto* label = dynamic_cast<const engine::Label*>(&w)) {
     DrawText(label->text, centre, w.size, scale, label->fontSize, label->bold, static_cast<int>(label->align),
              label->color);
-  } else if (auto* field = dynamic_cast<const InputField*>(&w)) {
-    Shape box = Shape::Of(ShapeKind::RoundedBox);
-    box.outlineWidth = 0.04f;
-    box.outline = field->focused ? Color{92, 200, 255, 255} : Color{150, 160, 190, 255};
+  } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {
+    const engine::Color rim = field->focused ? engine::Color{92, 200, 255, 255} : engine::Color{150, 160, 190, 255};
+    const engine::Shape box{.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.04f, .outline = rim};
     DrawShape(box, w.size, {245, 247, 252, 255}, toLogical);
     const bool empty = field->text.empty();
     // A blinking caret while typing.
     const bool caret = field->focused && std::fmod(engine.time.unscaledTime, 1.0) < 0.5;
     const std::string shown = (empty ? field->placeholder : field->text) + (caret && !empty ? "|" : "");
-    const Vec2 inner{w.size.x - 40, w.size.y};
+    const engine::Vec2 inner{w.size.x - 40, w.size.y};
     DrawText(empty && caret ? "|" : shown, centre, inner, scale, field->fontSize, false, 0,
-             empty && !caret ? Color{140, 145, 160, 255} : Color{20, 24, 40, 255});
+             empty && !caret ? engine::Color{140, 145, 160, 255} : engine::Color{20, 24, 40, 255});
   }
 }
 
-void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize,
-                           bool bold, int align, Color color) {
+void SdlRenderer::DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize,
+                           bool bold, int align, engine::Color color) {
   if ((preparing_ && !atlas_) || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // Text wraps at the box width; a box narrower than three letters' height was never sized for
@@ -439,8 +438,8 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;
   float x = centre.x - w * 0.5f;
-  if (align == static_cast<int>(TextAlign::Left)) x = left;
-  if (align == static_cast<int>(TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
+  if (align == static_cast<int>(engine::TextAlign::Left)) x = left;
+  if (align == static_cast<int>(engine::TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
   if (atlas_ && r.coverage) {
     if (region) {
@@ -467,4 +466,4 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, V
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -15,10 +15,12 @@
 #include "platform/sdl/sdl_text.h"
 
 namespace engine {
-
 class Engine;
 class Sprite;
 class Widget;
+}  // namespace engine
+
+namespace platform {
 
 class SdlRenderer {
  public:
@@ -27,10 +29,10 @@ class SdlRenderer {
 
   SdlRenderer(SDL_Renderer* renderer, FontFiles fonts);
 
-  Color clearColor{14, 18, 38, 255};
+  engine::Color clearColor{14, 18, 38, 255};
 
   // Draws everything into the back buffer (the caller presents).
-  void Draw(const Engine& engine);
+  void Draw(const engine::Engine& engine);
 
   // The sprite atlas the frames are drawn from; null for SDL's software renderer.
   const SdlSpriteAtlas* atlas() const { return atlas_.get(); }
@@ -41,35 +43,35 @@ class SdlRenderer {
   void DrawAllNext() { frame_.DrawAllNext(); }
 
   // Shape space of a sprite on `object` to logical pixels.
-  static Affine2 WorldToLogical(const Engine& engine, Vec2 position, float angleDeg, Vec2 scale);
+  static engine::Affine2 WorldToLogical(const engine::Engine& engine, engine::Vec2 position, float angleDeg, engine::Vec2 scale);
   // Shape space of a widget to logical pixels.
-  static Affine2 CanvasToLogical(Vec2 centre, float angleDeg, Vec2 scale);
+  static engine::Affine2 CanvasToLogical(engine::Vec2 centre, float angleDeg, engine::Vec2 scale);
 
  private:
   // The enabled sprites of active objects, in drawing order.
-  void CollectSprites(const Engine& engine);
-  void DrawSprites(const Engine& engine);
-  void DrawWidget(const Engine& engine, const Widget& w);
+  void CollectSprites(const engine::Engine& engine);
+  void DrawSprites(const engine::Engine& engine);
+  void DrawWidget(const engine::Engine& engine, const engine::Widget& w);
   // With an atlas, shapes of more than a few triangles join the batch as pictures and the rest
   // as meshes. With SDL's software renderer only plain opaque boxes join the mesh and other
   // shapes are laid onto the window from the shape cache. Otherwise every shape joins the mesh.
-  void DrawShape(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount = 1.0f);
+  void DrawShape(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount = 1.0f);
   // SDL's software renderer: plain boxes in the mesh, the rest from the picture cache.
-  void DrawShapeAsPicture(const Shape& shape, Vec2 size, Color tint, const Affine2& toLogical, float fillAmount);
+  void DrawShapeAsPicture(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount);
   // SDL's software renderer: a frame on the window's surface, for the compositor.
   bool BeginComposing();
-  void QueuePicture(const SdlSpriteAtlas::Region& r, Color tint, const Affine2& toLogical);
+  void QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical);
   // A text's region over `dst` (logical pixels).
-  void QueueText(const SdlSpriteAtlas::Region& r, Color color, const SDL_FRect& dst);
+  void QueueText(const SdlSpriteAtlas::Region& r, engine::Color color, const SDL_FRect& dst);
   void QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color colour);
-  void QueueMesh(const Mesh& mesh);
-  void DrawText(const std::string& text, Vec2 centre, Vec2 boxSize, Vec2 scale, float fontSize, bool bold,
-                int align, Color color);
+  void QueueMesh(const engine::Mesh& mesh);
+  void DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize, bool bold,
+                int align, engine::Color color);
   // Sends the queued batch or mesh, written as it is when it holds only opaque triangles.
   void Flush(bool opaque);
 
   struct SpriteItem {
-    const Sprite* sprite;
+    const engine::Sprite* sprite;
     std::uint64_t serial;
   };
 
@@ -84,9 +86,9 @@ class SdlRenderer {
   bool composed_ = false;  // the last Draw was a composed frame
   SDL_Rect viewport_{};    // the logical screen in output pixels
   float outputScale_ = 1;  // output pixels per logical pixel
-  Mesh mesh_;
+  engine::Mesh mesh_;
   bool queuedOpaque_ = true;  // every triangle queued is opaque
-  Mesh shapeMesh_;            // scratch for one shape's triangles
+  engine::Mesh shapeMesh_;            // scratch for one shape's triangles
   std::vector<SDL_Vertex> vertices_;
   std::unique_ptr<SdlSpriteAtlas> atlas_;
   bool preparing_ = false;  // a walk that only draws the missing pictures into the atlas
@@ -94,7 +96,7 @@ class SdlRenderer {
   // size and fill tell a shape that changed in between.
   struct Prepared {
     std::optional<SdlSpriteAtlas::Region> region;
-    Vec2 pixelsPerUnit, size;
+    engine::Vec2 pixelsPerUnit, size;
     float fillAmount;
   };
   std::vector<Prepared> prepared_;
@@ -115,4 +117,4 @@ class SdlRenderer {
   std::vector<SpriteItem> items_;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -22,19 +22,19 @@ void Put(std::string& key, const T& value) {
   key.append(bytes, sizeof(T));
 }
 
-void Put(std::string& key, Color c) {
+void Put(std::string& key, engine::Color c) {
   const std::uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
   key.append(reinterpret_cast<const char*>(rgba), 4);
 }
 
-void Put(std::string& key, Vec2 v) {
+void Put(std::string& key, engine::Vec2 v) {
   Put(key, v.x);
   Put(key, v.y);
 }
 
 }  // namespace
 
-void AppendShapeKey(std::string& key, const Shape& s, Vec2 size) {
+void AppendShapeKey(std::string& key, const engine::Shape& s, engine::Vec2 size) {
   Put(key, static_cast<int>(s.kind));
   Put(key, s.fill);
   Put(key, s.sides);
@@ -49,12 +49,12 @@ void AppendShapeKey(std::string& key, const Shape& s, Vec2 size) {
   Put(key, s.centerColor);
   Put(key, s.highlight);
   Put(key, size);
-  for (const Vec2& p : s.points) Put(key, p);
+  for (const engine::Vec2& p : s.points) Put(key, p);
 }
 
 namespace {
 
-void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fillAmount, Vec2 ppu, float segments) {
+void BuildKey(std::string& key, const engine::Shape& s, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 ppu, float segments) {
   key.clear();
   AppendShapeKey(key, s, size);
   Put(key, tint);
@@ -65,11 +65,11 @@ void BuildKey(std::string& key, const Shape& s, Vec2 size, Color tint, float fil
 
 }  // namespace
 
-void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch) {
+void DrawMesh(SDL_Renderer* renderer, const engine::Mesh& mesh, std::vector<SDL_Vertex>& scratch) {
   if (mesh.indices.empty()) return;
   scratch.clear();
   scratch.reserve(mesh.vertices.size());
-  for (const MeshVertex& v : mesh.vertices)
+  for (const engine::MeshVertex& v : mesh.vertices)
     scratch.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
   SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
@@ -78,8 +78,8 @@ void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>&
 SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, Uint32 pictureFormat)
     : renderer_(renderer), pictureFormat_(pictureFormat), alphaShift_(SdlSurfaceCompositor::AlphaShift(pictureFormat)) {}
 
-const SdlShapeCache::Picture* SdlShapeCache::Get(const Shape& shape, Vec2 size, Color tint, float fillAmount,
-                                                 Vec2 pixelsPerUnit, float segmentScale) {
+const SdlShapeCache::Picture* SdlShapeCache::Get(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount,
+                                                 engine::Vec2 pixelsPerUnit, float segmentScale) {
   BuildKey(key_, shape, size, tint, fillAmount, pixelsPerUnit, segmentScale);
   if (auto it = cache_.find(key_); it != cache_.end()) {
     it->second.lastUsed = frame_;
@@ -92,21 +92,21 @@ const SdlShapeCache::Picture* SdlShapeCache::Get(const Shape& shape, Vec2 size, 
   return &cache_.emplace(key_, std::move(e)).first->second.picture;
 }
 
-bool SdlShapeCache::Make(Picture& p, const Shape& shape, Vec2 size, Color tint, float fillAmount, Vec2 pixelsPerUnit,
+bool SdlShapeCache::Make(Picture& p, const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 pixelsPerUnit,
                          float segmentScale) {
   // Upright, y down, shape centre at the picture's origin for now.
-  Affine2 upright{pixelsPerUnit.x, 0, 0, -pixelsPerUnit.y, 0, 0};
-  const ShapeMeshOptions all{kShapeAllParts, segmentScale};
+  engine::Affine2 upright{pixelsPerUnit.x, 0, 0, -pixelsPerUnit.y, 0, 0};
+  const engine::ShapeMeshOptions all{engine::kShapeAllParts, segmentScale};
   mesh_.Clear();
   AppendShape(mesh_, shape, size, tint, upright, fillAmount, all);
   if (mesh_.vertices.empty()) return false;
-  const Mesh::Bounds bounds = mesh_.VertexBounds();
+  const engine::Mesh::Bounds bounds = mesh_.VertexBounds();
   const float minX = bounds.min.x, minY = bounds.min.y, maxX = bounds.max.x, maxY = bounds.max.y;
   // An opaque box fills its picture, which is then copied as it is (the backdrop is the size of
   // the screen). Anything else gets a clear pixel of margin on every side, so no edge is cut.
-  const bool opaqueBox = shape.kind == ShapeKind::Box && fillAmount >= 1.0f &&
+  const bool opaqueBox = shape.kind == engine::ShapeKind::Box && fillAmount >= 1.0f &&
                          std::all_of(mesh_.vertices.begin(), mesh_.vertices.end(),
-                                     [](const MeshVertex& v) { return v.color.a == 255; });
+                                     [](const engine::MeshVertex& v) { return v.color.a == 255; });
   p.pixelsPerUnit = pixelsPerUnit;
   p.opaque = opaqueBox;
   if (opaqueBox) {
@@ -131,15 +131,15 @@ bool SdlShapeCache::Make(Picture& p, const Shape& shape, Vec2 size, Color tint, 
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // The box's rim colour under it covers the last row and column its triangles may leave out.
-  const Color under = opaqueBox ? mesh_.vertices.back().color : Color{0, 0, 0, 0};
+  const engine::Color under = opaqueBox ? mesh_.vertices.back().color : engine::Color{0, 0, 0, 0};
   SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, under.a);
   SDL_RenderClear(renderer_);
   upright.tx = p.origin.x;
   upright.ty = p.origin.y;
   // The halo and the body lie side by side: written as they are, their colours stay unmixed
   // with the clear texture and blend once, onto the screen. What lies over the body blends onto it.
-  for (const auto& [parts, mode] : {std::pair{kShapeGlow | kShapeBody, SDL_BLENDMODE_NONE},
-                                    std::pair{kShapeOutline | kShapeHighlight, SDL_BLENDMODE_BLEND}}) {
+  for (const auto& [parts, mode] : {std::pair{engine::kShapeGlow | engine::kShapeBody, SDL_BLENDMODE_NONE},
+                                    std::pair{engine::kShapeOutline | engine::kShapeHighlight, SDL_BLENDMODE_BLEND}}) {
     mesh_.Clear();
     AppendShape(mesh_, shape, size, tint, upright, fillAmount, {static_cast<unsigned>(parts), segmentScale});
     SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -166,4 +166,4 @@ void SdlShapeCache::EndFrame() {
   });
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -14,13 +14,13 @@
 #include "engine/shape_mesh.h"
 #include "platform/sdl/sdl_surface_compositor.h"
 
-namespace engine {
+namespace platform {
 
 // Sends a mesh's triangles with the renderer's current draw blend mode.
-void DrawMesh(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch);
+void DrawMesh(SDL_Renderer* renderer, const engine::Mesh& mesh, std::vector<SDL_Vertex>& scratch);
 
 // Appends the bytes of everything that makes `shape` at `size` look as it does, for cache keys.
-void AppendShapeKey(std::string& key, const Shape& shape, Vec2 size);
+void AppendShapeKey(std::string& key, const engine::Shape& shape, engine::Vec2 size);
 
 class SdlShapeCache {
  public:
@@ -30,8 +30,8 @@ class SdlShapeCache {
   SdlShapeCache& operator=(const SdlShapeCache&) = delete;
 
   struct Picture : ComposedPicture {
-    Vec2 origin;         // where the shape's centre lies in the picture, in texels
-    Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
+    engine::Vec2 origin;         // where the shape's centre lies in the picture, in texels
+    engine::Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
   };
   // The picture of `shape` at `size` tinted `tint` (give it full alpha and fade the copy, so a
   // fading shape keeps one picture), upright, at about `pixelsPerUnit` output pixels per shape
@@ -39,7 +39,7 @@ class SdlShapeCache {
   // when it cannot be made (too large, too many pictures): draw the mesh instead. Must not be
   // called with geometry queued for the current target. The picture stays valid until the next
   // EndFrame.
-  const Picture* Get(const Shape& shape, Vec2 size, Color tint, float fillAmount, Vec2 pixelsPerUnit, float segmentScale);
+  const Picture* Get(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 pixelsPerUnit, float segmentScale);
   // Drops the pictures not asked for during the last few frames.
   void EndFrame();
 
@@ -48,7 +48,7 @@ class SdlShapeCache {
 
  private:
   // False when it cannot be made.
-  bool Make(Picture& p, const Shape& shape, Vec2 size, Color tint, float fillAmount, Vec2 pixelsPerUnit,
+  bool Make(Picture& p, const engine::Shape& shape, engine::Vec2 size, engine::Color tint, float fillAmount, engine::Vec2 pixelsPerUnit,
             float segmentScale);
 
   struct Entry {
@@ -60,10 +60,10 @@ class SdlShapeCache {
   int alphaShift_;
   std::unordered_map<std::string, Entry> cache_;
   std::string key_;
-  Mesh mesh_;
+  engine::Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::uint64_t frame_ = 0;
   std::uint64_t pixels_ = 0;  // held by all pictures
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/sdl_shape_cache.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -18,9 +18,9 @@ constexpr int kMaxPictureSide = 512;
 // Texels of clear border around each picture, so smoothing at its edge reads nothing else.
 constexpr int kGutter = 1;
 
-void SendPremultiplied(SDL_Renderer* renderer, const Mesh& mesh, std::vector<SDL_Vertex>& scratch) {
+void SendPremultiplied(SDL_Renderer* renderer, const engine::Mesh& mesh, std::vector<SDL_Vertex>& scratch) {
   scratch.clear();
-  for (const MeshVertex& v : mesh.vertices)
+  for (const engine::MeshVertex& v : mesh.vertices)
     scratch.push_back({{v.position.x, v.position.y}, SdlSpriteAtlas::Premultiplied(v.color), {0, 0}});
   SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
@@ -33,7 +33,7 @@ SDL_BlendMode SdlSpriteAtlas::PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Color SdlSpriteAtlas::Premultiplied(Color c) {
+SDL_Color SdlSpriteAtlas::Premultiplied(engine::Color c) {
   const auto mul = [a = c.a](std::uint8_t x) { return static_cast<std::uint8_t>((x * a + 127) / 255); };
   return {mul(c.r), mul(c.g), mul(c.b), c.a};
 }
@@ -76,7 +76,7 @@ SDL_FPoint SdlSpriteAtlas::WhiteUv() const {
   return {centre, centre};
 }
 
-Vec2 SdlSpriteAtlas::ScaleStep(Vec2 ppu) {
+engine::Vec2 SdlSpriteAtlas::ScaleStep(engine::Vec2 ppu) {
   const auto step = [](float v) { return v > 0 ? std::exp2(std::ceil(std::log2(v) * 16.0f - 1e-3f) / 16.0f) : 0.0f; };
   return {step(ppu.x), step(ppu.y)};
 }
@@ -116,17 +116,17 @@ void SdlSpriteAtlas::FinishDrawing() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlSpriteAtlas::WorthAPicture(const Shape& s, float fillAmount) {
+bool SdlSpriteAtlas::WorthAPicture(const engine::Shape& s, float fillAmount) {
   if (fillAmount < 1.0f) return false;  // a slider's fill changes as it goes
   if (s.glow > 0 || s.outlineWidth > 0 || s.highlight > 0) return true;
   switch (s.kind) {
-    case ShapeKind::Box:
+    case engine::ShapeKind::Box:
       return false;
-    case ShapeKind::Polygon:
+    case engine::ShapeKind::Polygon:
       return s.sides > 8;
-    case ShapeKind::Star:
+    case engine::ShapeKind::Star:
       return s.sides > 4;
-    case ShapeKind::Custom:
+    case engine::ShapeKind::Custom:
       return s.points.size() > 8;
     default:
       return true;  // curves
@@ -152,13 +152,13 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Place(Page& page, int widt
   return r;
 }
 
-void SdlSpriteAtlas::BuildKey(const Shape& shape, Vec2 size, Vec2 ppu) {
+void SdlSpriteAtlas::BuildKey(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 ppu) {
   key_.clear();
   AppendShapeKey(key_, shape, size);
   key_.append(reinterpret_cast<const char*>(&ppu), sizeof ppu);
 }
 
-std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Find(const Shape& shape, Vec2 size, Vec2 ppu) {
+std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Find(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 ppu) {
   BuildKey(shape, size, ppu);
   if (auto it = regions_.find(key_); it != regions_.end()) {
     pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame_;
@@ -168,30 +168,30 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Find(const Shape& shape, V
   return std::nullopt;
 }
 
-bool SdlSpriteAtlas::Fits(const Shape& shape, Vec2 size, Vec2 ppu) {
+bool SdlSpriteAtlas::Fits(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 ppu) {
   if (!(ppu.x > 0 && ppu.y > 0)) return false;
   // The outline lies within the size (a custom outline within its points), the halo at most
   // a capped mitre beyond it.
-  Vec2 reach{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
-  if (shape.kind == ShapeKind::Custom) {
+  engine::Vec2 reach{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
+  if (shape.kind == engine::ShapeKind::Custom) {
     float m = 0;
-    for (const Vec2& p : shape.points) m = std::max({m, std::abs(p.x), std::abs(p.y)});
+    for (const engine::Vec2& p : shape.points) m = std::max({m, std::abs(p.x), std::abs(p.y)});
     reach = {std::abs(size.x) * m, std::abs(size.y) * m};
   }
   const float halo = std::max(shape.glow, 0.0f) * std::min(std::abs(size.x), std::abs(size.y)) / 0.35f;
   return 2.0f * (reach.x + halo) * ppu.x + 4 <= kMaxPictureSide && 2.0f * (reach.y + halo) * ppu.y + 4 <= kMaxPictureSide;
 }
 
-std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Make(const Shape& shape, Vec2 size, Vec2 ppu) {
+std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Make(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 ppu) {
   if (!Fits(shape, size, ppu)) return std::nullopt;
   // Upright, y down, shape centre at the origin for now; curves divided for the texels.
-  Affine2 upright{ppu.x, 0, 0, -ppu.y, 0, 0};
+  engine::Affine2 upright{ppu.x, 0, 0, -ppu.y, 0, 0};
   const float segments = 0.5f * (ppu.x + ppu.y);
-  const Color white{255, 255, 255, 255};
+  const engine::Color white{255, 255, 255, 255};
   mesh_.Clear();
-  AppendShape(mesh_, shape, size, white, upright, 1.0f, {kShapeAllParts, segments});
+  AppendShape(mesh_, shape, size, white, upright, 1.0f, {engine::kShapeAllParts, segments});
   if (mesh_.vertices.empty()) return std::nullopt;
-  const Mesh::Bounds bounds = mesh_.VertexBounds();
+  const engine::Mesh::Bounds bounds = mesh_.VertexBounds();
   const float minX = bounds.min.x, minY = bounds.min.y, maxX = bounds.max.x, maxY = bounds.max.y;
   // A clear texel of margin on every side, so no edge is cut.
   const int width = static_cast<int>(std::ceil(maxX) - std::floor(minX)) + 2;
@@ -210,8 +210,8 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Make(const Shape& shape, V
   upright.ty = static_cast<float>(r->y) + r->origin.y;
   // The halo and the body lie side by side and are written as they are; what lies over the
   // body is laid onto it.
-  for (const auto& [parts, mode] : {std::pair{kShapeGlow | kShapeBody, SDL_BLENDMODE_NONE},
-                                    std::pair{kShapeOutline | kShapeHighlight, PremultipliedBlend()}}) {
+  for (const auto& [parts, mode] : {std::pair{engine::kShapeGlow | engine::kShapeBody, SDL_BLENDMODE_NONE},
+                                    std::pair{engine::kShapeOutline | engine::kShapeHighlight, PremultipliedBlend()}}) {
     mesh_.Clear();
     AppendShape(mesh_, shape, size, white, upright, 1.0f, {static_cast<unsigned>(parts), segments});
     if (mesh_.indices.empty()) continue;
@@ -283,4 +283,4 @@ void SdlSpriteAtlas::EndFrame() {
   emptiedInUse_ = false;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -17,7 +17,7 @@
 
 #include "engine/shape_mesh.h"
 
-namespace engine {
+namespace platform {
 
 class SdlSpriteAtlas {
  public:
@@ -31,29 +31,29 @@ class SdlSpriteAtlas {
   struct Region {
     int x = 0, y = 0, width = 0, height = 0;
     int page = 0;
-    Vec2 origin;         // the shape's centre, from the region's top left corner
-    Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
+    engine::Vec2 origin;         // the shape's centre, from the region's top left corner
+    engine::Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
     std::uint64_t lastUsed = 0;  // the frame it was last asked for
   };
 
   // Picture scales come in steps of 1/16 of an octave (the next step up, drawn a little
   // smaller), so a growing or shrinking sprite does not make a picture every frame.
-  static Vec2 ScaleStep(Vec2 pixelsPerUnit);
+  static engine::Vec2 ScaleStep(engine::Vec2 pixelsPerUnit);
 
   // Whether a shape is worth a picture: anything but a plain box or a shape of as few corners.
-  static bool WorthAPicture(const Shape& shape, float fillAmount);
+  static bool WorthAPicture(const engine::Shape& shape, float fillAmount);
 
   // Whether its picture would be small enough for the atlas; larger shapes (panels, the
   // backdrop) stay meshes: they are few triangles for their area.
-  static bool Fits(const Shape& shape, Vec2 size, Vec2 pixelsPerUnit);
+  static bool Fits(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
 
   // The picture of an untinted `shape` at `size` and `pixelsPerUnit` (a ScaleStep), if made.
-  std::optional<Region> Find(const Shape& shape, Vec2 size, Vec2 pixelsPerUnit);
+  std::optional<Region> Find(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
   // Draws it into the atlas (nothing queued may use the atlas: flush first), leaving the atlas
   // the render target until FinishDrawing, so many pictures cost one change of target. When
   // the atlas is full, the page used longest ago is emptied; nothing when every page has been
   // used this frame, and the caller draws the mesh.
-  std::optional<Region> Make(const Shape& shape, Vec2 size, Vec2 pixelsPerUnit);
+  std::optional<Region> Make(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
   // While allowed (before anything of the frame is queued), a full atlas whose every page is
   // in use this frame empties one of them all the same, once a frame; EmptiedPageInUse then
   // says so, and the frame's pictures must be looked up again.
@@ -74,7 +74,7 @@ class SdlSpriteAtlas {
   // Source already multiplied by its alpha laid over the destination.
   static SDL_BlendMode PremultipliedBlend();
   // A colour with its alpha multiplied in, for the vertices of the batch.
-  static SDL_Color Premultiplied(Color c);
+  static SDL_Color Premultiplied(engine::Color c);
 
   std::size_t Size() const { return regions_.size() + texts_.size(); }
   std::size_t Texts() const { return texts_.size(); }
@@ -92,7 +92,7 @@ class SdlSpriteAtlas {
   // Empties a page (the first keeps the white block).
   bool Clear(int page);
   bool BeginDrawing();
-  void BuildKey(const Shape& shape, Vec2 size, Vec2 pixelsPerUnit);
+  void BuildKey(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
   std::optional<Region> Place(Page& page, int width, int height);
   // Room for a picture: on the page being filled, else on the page used longest ago, emptied.
   std::optional<Region> Reserve(int width, int height);
@@ -108,7 +108,7 @@ class SdlSpriteAtlas {
   std::unordered_map<std::uint64_t, Region> texts_;
   std::vector<Uint32> upload_;
   std::string key_;
-  Mesh mesh_;
+  engine::Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   bool drawing_ = false;
   SDL_Texture* previousTarget_ = nullptr;
@@ -116,4 +116,4 @@ class SdlSpriteAtlas {
   bool emptyInUse_ = false, emptiedInUse_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -142,7 +142,7 @@ void SdlSurfaceCompositor::SetClip(SDL_Rect clip) {
   if (!SDL_IntersectRect(&whole, &clip, &clip_)) clip_ = {0, 0, 0, 0};
 }
 
-std::uint32_t SdlSurfaceCompositor::Pack(Color c) const {
+std::uint32_t SdlSurfaceCompositor::Pack(engine::Color c) const {
   int bpp = 0;
   Uint32 rm = 0, gm = 0, bm = 0, am = 0;
   SDL_PixelFormatEnumToMasks(pictureFormat_, &bpp, &rm, &gm, &bm, &am);
@@ -150,7 +150,7 @@ std::uint32_t SdlSurfaceCompositor::Pack(Color c) const {
          (255u << alphaShift_);
 }
 
-void SdlSurfaceCompositor::Fill(SDL_Rect rect, Color colour) {
+void SdlSurfaceCompositor::Fill(SDL_Rect rect, engine::Color colour) {
   SDL_Rect area;
   if (!surface_ || !SDL_IntersectRect(&rect, &clip_, &area)) return;
   const std::uint32_t packed = Pack(colour);
@@ -181,7 +181,7 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, int x, int y, std::uin
   }
 }
 
-void SdlSurfaceCompositor::Over(const ComposedPicture& p, const Affine2& m, std::uint8_t alpha) {
+void SdlSurfaceCompositor::Over(const ComposedPicture& p, const engine::Affine2& m, std::uint8_t alpha) {
   if (!surface_ || alpha == 0 || p.width <= 0 || p.height <= 0) return;
   const float det = m.xx * m.yy - m.xy * m.yx;
   if (std::abs(det) < 1e-9f) return;
@@ -190,8 +190,8 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, const Affine2& m, std:
   const float itx = -(ixx * m.tx + ixy * m.ty), ity = -(iyx * m.tx + iyy * m.ty);
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}) {
-    const Vec2 o = m.Apply(corner);
+  for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h}, engine::Vec2{0, h}}) {
+    const engine::Vec2 o = m.Apply(corner);
     minX = std::min(minX, o.x), maxX = std::max(maxX, o.x);
     minY = std::min(minY, o.y), maxY = std::max(maxY, o.y);
   }
@@ -215,7 +215,7 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, const Affine2& m, std:
   }
 }
 
-void SdlSurfaceCompositor::Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour) {
+void SdlSurfaceCompositor::Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, engine::Color colour) {
   if (!surface_ || colour.a == 0 || width <= 0 || height <= 0 || dst.w <= 0 || dst.h <= 0) return;
   const std::uint32_t packed = Pack(colour);
   SDL_Rect area;
@@ -237,4 +237,4 @@ void SdlSurfaceCompositor::Mask(const std::uint8_t* coverage, int width, int hei
   }
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -11,7 +11,7 @@
 
 #include "engine/shape_mesh.h"
 
-namespace engine {
+namespace platform {
 
 // A picture in the surface's own channel order, its alpha in the byte the colours leave free and
 // its colours multiplied by that alpha.
@@ -52,12 +52,12 @@ class SdlSurfaceCompositor {
   void Over(const ComposedPicture& p, int x, int y, std::uint8_t alpha);
   // Any other placement: `texelToOutput` maps texel coordinates to output pixels, and each
   // output pixel takes the texel under its centre.
-  void Over(const ComposedPicture& p, const Affine2& texelToOutput, std::uint8_t alpha);
+  void Over(const ComposedPicture& p, const engine::Affine2& texelToOutput, std::uint8_t alpha);
   // An opaque rectangle.
-  void Fill(SDL_Rect rect, Color colour);
+  void Fill(SDL_Rect rect, engine::Color colour);
   // Text: a coverage mask (`width` x `height` bytes) in `colour` stretched over `dst`, each
   // output pixel taking the texel under its centre.
-  void Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, Color colour);
+  void Mask(const std::uint8_t* coverage, int width, int height, SDL_Rect dst, engine::Color colour);
 
  private:
   SDL_Surface* surface_ = nullptr;
@@ -65,11 +65,11 @@ class SdlSurfaceCompositor {
   int alphaShift_ = 24;
   Uint32 pictureFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   std::vector<std::uint8_t> stretched_;  // one stretched row of a mask
-  std::uint32_t Pack(Color c) const;  // opaque, in the pictures' format
+  std::uint32_t Pack(engine::Color c) const;  // opaque, in the pictures' format
   std::uint32_t* Row(int y) const {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface_->pitch);
   }
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace engine {
+namespace platform {
 
 namespace {
 constexpr std::uint64_t kKeepFrames = 90;
@@ -105,4 +105,4 @@ void SdlText::EndFrame() {
   });
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -14,7 +14,7 @@
 
 #include "platform/sdl/font_files.h"
 
-namespace engine {
+namespace platform {
 
 class SdlText {
  public:
@@ -71,4 +71,4 @@ class SdlText {
   std::uint64_t rendered_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

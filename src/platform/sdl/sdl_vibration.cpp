@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_vibration.h"
 
-namespace engine {
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace platform {
 
 namespace {
 constexpr Uint32 kPulseMs = 120;
@@ -45,7 +49,12 @@ void SdlVibration::Vibrate() {
     SDL_HapticRumblePlay(haptic_, 0.6f, kPulseMs);
   } else if (controller_) {
     SDL_GameControllerRumble(controller_, 0x9000, 0x9000, kPulseMs);
+  } else {
+#ifdef __EMSCRIPTEN__
+    // A phone's browser vibrates the phone itself, where it can.
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, kPulseMs);
+#endif
   }
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -1,13 +1,14 @@
 #pragma once
-// Vibration through SDL: a haptic device with rumble, else a game controller's rumble, else nothing.
+// Vibration through SDL: a haptic device with rumble, else a game controller's rumble, else (in
+// the browser) the phone's own vibration, else nothing.
 
 #include <SDL.h>
 
 #include "engine/services.h"
 
-namespace engine {
+namespace platform {
 
-class SdlVibration : public IVibration {
+class SdlVibration : public engine::IVibration {
  public:
   SdlVibration();
   ~SdlVibration() override;
@@ -27,4 +28,4 @@ class SdlVibration : public IVibration {
   SDL_GameController* controller_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

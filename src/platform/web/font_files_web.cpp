@@ -5,7 +5,7 @@
 
 #include "platform/sdl/font_files.h"
 
-namespace engine {
+namespace platform {
 
 std::optional<FontFiles> FindFontFiles(std::string& error) {
   FontFiles files{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -19,4 +19,4 @@ std::optional<FontFiles> FindFontFiles(std::string& error) {
   return files;
 }
 
-}  // namespace engine
+}  // namespace platform

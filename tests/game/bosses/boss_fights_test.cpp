@@ -1,5 +1,6 @@
 // Bosses 02 and 03 fought to the end by the pilot through the executable: the phases of each
-// fight come in order and the level is won.
+// fight come in order and the level is won; the boss's theme plays from its arrival until it is
+// gone, and the music gives way to the victory tune.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,6 +15,10 @@
 
 namespace {
 
+constexpr const char* kBossTheme = "\"music\",\"theme\":\"BossTheme\"";
+constexpr const char* kBattleTheme = "\"music\",\"theme\":\"BattleTheme\"";
+constexpr const char* kNoMusic = "\"music\",\"theme\":null";
+
 TEST(BossFights, ThePilotWinsBosses02And03WithTheirPhasesInOrder) {
   struct Case {
     const char* boss;
@@ -21,11 +26,11 @@ TEST(BossFights, ThePilotWinsBosses02And03WithTheirPhasesInOrder) {
   };
   const std::vector<Case> cases{
       {"1",
-       {"\"boss_spawned\"", "\"poison_cloud_salvo\"", "\"dive\"", "\"neon_attack\"", "\"neon_rest\"",
-        "\"boss_defeated\"", "\"boss_removed\"", "\"level_won\""}},
+       {"\"boss_spawned\"", kBossTheme, "\"poison_cloud_salvo\"", "\"dive\"", "\"neon_attack\"", "\"neon_rest\"",
+        "\"boss_defeated\"", "\"boss_removed\"", kBattleTheme, kNoMusic, "\"level_won\""}},
       {"2",
-       {"\"boss_spawned\"", "\"bomb\"", "\"dive\"", "\"neon_ring\"", "\"neon_rest\"", "\"boss_defeated\"",
-        "\"boss_removed\"", "\"level_won\""}},
+       {"\"boss_spawned\"", kBossTheme, "\"bomb\"", "\"dive\"", "\"neon_ring\"", "\"neon_rest\"", "\"boss_defeated\"",
+        "\"boss_removed\"", kBattleTheme, kNoMusic, "\"level_won\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("--boss ") + c.boss);

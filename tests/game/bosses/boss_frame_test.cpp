@@ -256,5 +256,24 @@ TEST_F(BossTest, TheThresholdsAreStrict) {
   }
 }
 
+// Below a quarter every boss hurries; the defeat's zero speed must still hold for a step of the
+// boss's own, such as boss 05's flight to its centre point for the lightning.
+TEST_F(BossScenePointsTest, ADefeatedBossStandsStillWhileItBurnsAlsoWhenHurried) {
+  for (int index = 0; index < 6; ++index) {
+    SCOPED_TRACE(index);
+    BossFrame& boss = SpawnBoss(index, {3, 12});
+    boss.currentHealth = 0.2f * boss.maxHealth;
+    Frames(10);  // on its way somewhere, at the hurried speed
+    boss.currentHealth = 0;
+    boss.CheckHealth();
+    ASSERT_TRUE(boss.gameBossDestroyed);
+    const engine::Vec3 at = boss.gameObject().Position();
+    Seconds(1);
+    EXPECT_EQ(boss.gameObject().Position(), at);
+    engine.Destroy(boss.gameObject());
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace bosstest

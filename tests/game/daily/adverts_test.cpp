@@ -8,7 +8,7 @@
 #include "daily_test_support.h"
 #include "game/daily/ads_manager.h"
 #include "game/level/level_x.h"
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "daily_test_support.h"
-#include "game/level/census_entries.h"
+#include "game/state/census_entries.h"
 #include "game/state/player_stats.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "daily_test_support.h"
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/daily/daily_quests_sc.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -96,6 +96,12 @@ TEST_F(DailyQuestsTest, EachQuestShowsItsProgressAndPaysOnceWhenComplete) {
     EXPECT_TRUE(Active(Numbered("dailyQuestRewardCollectedImage", q))) << q;
     EXPECT_FALSE(Active(Numbered("collectRewardButton", q))) << q;
     EXPECT_FALSE(Active("alertSiren")) << q;
+    // The badge lies over the grey button and takes the press: a finished quest is not refused.
+    audio->plays.clear();
+    GameAlertText::instance->alertText->text.clear();
+    Tap(Widget<engine::Image>(Numbered("dailyQuestRewardCollectedImage", q)));
+    EXPECT_FALSE(Played("Denied")) << q;
+    EXPECT_EQ(Alert(), "") << q;
     DailyQuestCount(q) += 1;
     Frames(1);
     EXPECT_FALSE(Active(Numbered("collectRewardButton", q))) << q;

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/daily/watch_ad.h"
-#include "game/frontend/button_handler.h"
+#include "game/level/button_handler.h"
 #include "game/level/health_bar.h"
 #include "game/level/level_test_support.h"
 #include "game/level/level_x.h"

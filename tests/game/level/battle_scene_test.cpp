@@ -17,9 +17,9 @@
 #include "engine/sprite.h"
 #include "game/enemies/bubble_sc.h"
 #include "game/enemies/bubble_templates.h"
-#include "game/dev_options.h"
+#include "game/state/dev_options.h"
 #include "game/level/level_x.h"
-#include "game/level/start_level_directly.h"
+#include "game/dev/start_level_directly.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
@@ -181,6 +181,7 @@ TEST_F(BattleSceneTest, TheHeadlessLevelRunLogsTheFirstWaveTheSameWayEveryTime) 
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(logs[0].rfind("{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Loading\"}\n"
                           "{\"frame\":0,\"time\":0,\"event\":\"scene_loaded\",\"scene\":\"Scenes/Game\"}\n"
+                          "{\"frame\":0,\"time\":0,\"event\":\"music\",\"theme\":\"BattleTheme\"}\n"
                           "{\"frame\":1,\"time\":0.016667,\"event\":\"wave_announced\",\"wave\":1}\n",
                           0),
             0u)

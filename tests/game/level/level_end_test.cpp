@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/state/dev_options.h"
 #include "game/enemies/enemy_move.h"
 #include "game/level/money_score_text.h"
 #include "game/level/you_win_bg.h"
@@ -117,6 +118,16 @@ TEST_F(LevelEndTest, WinPaysScoreAndXpOnceAndStoresTheTime) {
   EXPECT_EQ(s.xpWinText->text, "3000");
   EXPECT_EQ(s.timeCopyText->text, "42/100");
   EXPECT_EQ(PlayerStats.playerBubbleCoinScore, 1500) << "the score stays until the next level starts";
+}
+
+TEST_F(LevelEndTest, APracticeWinShowsAndPaysNoXp) {
+  LevelScene s = Build();
+  LevelFinishTrueFalse.levelXStorage = 4;
+  game::devOptions.boss = 2;
+  Win(s, false);
+  game::devOptions.boss = -1;
+  EXPECT_EQ(PlayerStats.playerXp, 0);
+  EXPECT_EQ(s.xpWinText->text, "0");
 }
 
 TEST_F(LevelEndTest, LossPaysNothing) {

@@ -12,8 +12,8 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "game/dev_options.h"
-#include "game/frontend/sound_manager.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/level_x.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/player/pl_destroy.h"
@@ -32,6 +32,7 @@ class FakeGameServices : public engine::IGameServices {
   void Activate() override {}
   void Authenticate(std::function<void(bool)> done) override { done(signedIn); }
   bool IsAuthenticated() const override { return signedIn; }
+  std::string LocalUserId() const override { return {}; }
   void LoadScores(const std::string&, int, std::function<void(std::vector<engine::LeaderboardScore>)>) override {}
   void LoadUsers(const std::vector<std::string>&, std::function<void(std::vector<engine::UserProfile>)>) override {}
   void ReportScore(long long value, const std::string& id, std::function<void(bool)> done) override {

@@ -122,6 +122,24 @@ TEST_F(LevelXTest, TheWinOpensTheAdvertButtonByReadinessPlaysVictoryAndAsksForAS
   }
 }
 
+// A practice run pays nothing, so its win screen has nothing to double, advert or not.
+TEST_F(LevelXTest, APracticeWinOffersNoX2Reward) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "advert ready" : "no advert");
+    adverts->ready = ready;
+    game::devOptions.boss = 0;
+    Start(4);
+    ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }));  // straight at the boss
+    KillAll();
+    const bool won = RunUntil([&] { return !Events("level_won").empty(); });
+    game::devOptions.boss = -1;
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(Active(level->youWinScene));
+    EXPECT_FALSE(Active(level->x2AdButton));
+    EXPECT_FALSE(Active(level->x2AdButtonGrey));
+  }
+}
+
 TEST_F(LevelXTest, SoundOffMutesTheSourceEveryFrameAndSkipsTheVictory) {
   PlayerStats.phoneSoundOnOff = false;
   Start(1);

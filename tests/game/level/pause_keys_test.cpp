@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/engine.h"
-#include "game/dev_options.h"
-#include "game/frontend/button_handler.h"
+#include "game/state/dev_options.h"
+#include "game/level/button_handler.h"
 #include "game/level/level_test_support.h"
 #include "game/level/pause_button.h"
 #include "game/scenes/scene_catalog.h"

@@ -5,7 +5,7 @@
 
 #include "engine/audio.h"
 #include "game/enemies/enemy_move.h"
-#include "game/frontend/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/level/level_test_support.h"
 #include "game/level/pause_button.h"
 #include "game/level/retry_button.h"

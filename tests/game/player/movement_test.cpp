@@ -72,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, DragCapTest,
                          ::testing::Values(DragCase{"Free", false, 2.0f}, DragCase{"Glued", true, 0.2f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MovementTest, TheDistanceDraggedIsLoggedOnceASecond) {
+  Grab();
+  // The finger swings farther than a step each frame: the ship goes a full step every frame.
+  for (int i = 0; i < 70; ++i) {
+    Drag({i % 2 ? 8.0f : -8.0f, 0});
+    Frames(1);
+  }
+  EXPECT_TRUE(Logged("\"event\":\"ship_moved\",\"distance\":120}"));
+}
+
 TEST_F(MovementTest, AStunnedShipIgnoresDragsAndTheTouchDownsMadeMeanwhile) {
   Grab({1, 1});
   PlDestroy::playerCanMove = false;

@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/ads_manager.h"
 #include "game/daily/watch_ad.h"
-#include "game/frontend/build_settings.h"
+#include "game/state/build_settings.h"
 #include "game/player/player_shoot.h"
 #include "game/state/player_stats.h"
 #include "platform/local_advertising.h"
@@ -147,12 +147,12 @@ class DeviceAdvertOfferTest : public OfferTest {
  protected:
   void SetUp() override {
     ShipTest::SetUp();
-    device = engine.services.Own(std::make_unique<engine::LocalAdvertising>(engine));
-    device->availability = engine::LocalAdvertising::Availability::AlwaysReady;
+    device = engine.services.Own(std::make_unique<platform::LocalAdvertising>(engine));
+    device->availability = platform::LocalAdvertising::Availability::AlwaysReady;
     engine.services.advertising = device;
     Load();
   }
-  engine::LocalAdvertising* device = nullptr;
+  platform::LocalAdvertising* device = nullptr;
 };
 
 TEST_F(DeviceAdvertOfferTest, TheBattleStandsStillUnderTheAdvertAndTheShieldIsWholeAfterIt) {

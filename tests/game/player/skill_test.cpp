@@ -6,10 +6,11 @@
 #include "engine/ui/widgets.h"
 #include "game/daily/watch_ad.h"
 #include "game/enemies/bubble_drops.h"
-#include "game/frontend/sound_attach_to_button.h"
+#include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/state/player_stats.h"
 #include "ship_test_support.h"
+#include "skill_keys.h"
 
 namespace {
 
@@ -86,19 +87,11 @@ TEST_F(SkillTest, TheRedSkillEndsAfterItsUpgradedDurationAndPausingStretchesIt) 
 }
 
 TEST_F(SkillTest, KeysOneTwoThreePressTheirButtonsOnceAndNotWhileTheGameStandsStill) {
-  struct Case {
-    engine::Key key;
-    const char* button;
-    bool PlayerStatsRecord::*flag;
-  };
-  const Case cases[] = {{engine::Key::Alpha1, "RedPrButton", &PlayerStatsRecord::prRedShoot},
-                        {engine::Key::Alpha2, "GreenPrButton", &PlayerStatsRecord::prGreenShoot},
-                        {engine::Key::Alpha3, "ShieldPrButton", &PlayerStatsRecord::shieldDeploy}};
   Load();
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
   Frames(1);
   PlayerStats.playerShieldSec = 1;
-  for (const Case& c : cases) {
+  for (const skilltest::SkillKeyCase& c : skilltest::kSkillKeyCases) {
     SCOPED_TRACE(c.button);
     engine.time.timeScale = 0;
     Key(c.key);

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/audio.h"
-#include "game/dev_options.h"
-#include "game/frontend/game_alert_text.h"
+#include "game/state/dev_options.h"
+#include "game/feedback/game_alert_text.h"
 #include "game/level/level_test_support.h"
 #include "game/scenes/scene_catalog.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/frontend/alert_texts.h"
+#include "game/feedback/alert_texts.h"
 #include "game/state/player_stats.h"
 #include "menu_test_support.h"
 

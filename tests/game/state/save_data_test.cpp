@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/daily/daily_quest_statics.h"
-#include "game/frontend/button_handler.h"
+#include "game/state/daily_quest_statics.h"
+#include "game/level/button_handler.h"
 #include "game/state/level_up_rule.h"
 #include "game/state/save_value_text.h"
 #include "game/state/level_finish_true_false.h"

@@ -108,7 +108,8 @@ TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldFileLoadable) {
   const std::string live = Path() + ".tmp-" + std::to_string(::getppid());
   WriteFile(live, "<SaveData>");
   EXPECT_EQ(Store().Read().status, Status::Loaded);
-  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"Slot.save", "Slot.save.tmp-" + std::to_string(::getppid())}))
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"Slot.save", "Slot.save.last-good",
+                                                     "Slot.save.tmp-" + std::to_string(::getppid())}))
       << "only the cut-off write's file is cleared";
 }
 
@@ -122,7 +123,7 @@ TEST_F(SaveFileStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
       {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
       {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
       {"a regular file over 16 MB",
-       [](const std::string& p) { WriteFile(p, std::string(engine::kMaxReadBytes + 1, ' ')); }, true},
+       [](const std::string& p) { WriteFile(p, std::string(platform::kMaxReadBytes + 1, ' ')); }, true},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(dir);
@@ -136,7 +137,7 @@ TEST_F(SaveFileStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
     ASSERT_EQ(errorLines.size(), 1u) << c.what;
     EXPECT_EQ(errorLines[0].find('\n'), std::string::npos) << c.what;
     if (!c.setAside) continue;
-    EXPECT_EQ(std::filesystem::file_size(r.setAsidePath), engine::kMaxReadBytes + 1) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(r.setAsidePath), platform::kMaxReadBytes + 1) << c.what;
   }
 }
 
@@ -153,12 +154,62 @@ TEST_F(SaveFileStoreTest, FailedWriteKeepsThePreviousFile) {
   EXPECT_NE(errorLines[0].find("previous save file is unchanged"), std::string::npos) << errorLines[0];
 }
 
+TEST_F(SaveFileStoreTest, EachWriteKeepsTheSaveItReplacesAsTheLastGoodCopy) {
+  const std::string copy = Path() + ".last-good";
+  SaveData save = Sample();
+  ASSERT_TRUE(Store().Write(save));
+  EXPECT_FALSE(Exists(copy)) << "a first write has nothing to keep";
+  const std::string first = ReadFile(Path());
+  save.playerLevel = 8;
+  ASSERT_TRUE(Store().Write(save));
+  EXPECT_EQ(ReadFile(copy), first);
+  // A save damaged on disk is never taken for a good one.
+  WriteFile(Path(), first.substr(0, first.size() / 2));
+  save.playerLevel = 9;
+  ASSERT_TRUE(Store().Write(save));
+  EXPECT_EQ(ReadFile(copy), first);
+  EXPECT_EQ(Store().Read().data.playerLevel, 9);
+}
+
+TEST_F(SaveFileStoreTest, AnUnreadableSaveFallsBackToItsLastGoodCopy) {
+  const std::string copy = Path() + ".last-good";
+  const struct {
+    const char* what;
+    const char* copyBytes;  // null: no copy
+    Status status;
+    int level;
+    bool copySetAside;
+  } cases[] = {
+      {"a good copy", "", Status::Restored, 7, false},
+      {"a damaged copy", "<SaveData><playerLevel>7", Status::Unreadable, SaveData{}.playerLevel, true},
+      {"no copy", nullptr, Status::Unreadable, SaveData{}.playerLevel, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    errorLines.clear();
+    if (c.copyBytes) WriteFile(copy, *c.copyBytes ? c.copyBytes : SaveDataToXml(Sample()));
+    WriteFile(Path(), "<SaveData><playerLevel>");
+    const auto r = Store().Read();
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.data.playerLevel, c.level);
+    EXPECT_EQ(ReadFile(r.setAsidePath), "<SaveData><playerLevel>");
+    EXPECT_EQ(Exists(copy + ".unreadable-1"), c.copySetAside);
+    ASSERT_EQ(errorLines.size(), 1u);
+    EXPECT_NE(errorLines[0].find(c.status == Status::Restored ? "last good copy" : "new game"), std::string::npos)
+        << errorLines[0];
+  }
+}
+
 TEST_F(SaveFileStoreTest, DeleteRemovesTheFileOnce) {
+  ASSERT_TRUE(Store().Write(Sample()));
   ASSERT_TRUE(Store().Write(Sample()));
   EXPECT_TRUE(Store().Delete());
   EXPECT_FALSE(Exists(Path()));
+  EXPECT_FALSE(Exists(Path() + ".last-good")) << "a deleted save does not come back from its copy";
   EXPECT_FALSE(Store().Delete());
-  EXPECT_EQ(infoLines, (std::vector<std::string>{"Saved", "Deleted"}));
+  EXPECT_EQ(infoLines, (std::vector<std::string>{"Saved", "Saved", "Deleted"}));
   EXPECT_TRUE(errorLines.empty());
 }
 

@@ -8,7 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/engine.h"
-#include "game/daily/daily_quest_statics.h"
+#include "game/state/daily_quest_statics.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/save_data_xml.h"
@@ -111,6 +111,23 @@ TEST_F(SaveManagerTest, WriteWaitsWhileTheGameIsFrozen) {
   eng->time.timeScale = 1;
   RunFor(0.6);
   EXPECT_EQ(OnDisk().playerStars, 3);
+}
+
+TEST_F(SaveManagerTest, LosingFocusWritesAWaitingSaveAtOnce) {
+  const auto loseFocus = [this] {
+    eng->input.keysDown[static_cast<int>(engine::Key::FocusLost)] = true;
+    eng->Frame(kFrame);
+    eng->input.keysDown[static_cast<int>(engine::Key::FocusLost)] = false;
+  };
+  RunFor(1);
+  loseFocus();
+  EXPECT_EQ(SavedCount(), 1) << "nothing was waiting";
+  PlayerStats.playerStars = 4;
+  SaveManager::saveAfterAction = true;
+  RunFor(0.1);
+  loseFocus();
+  EXPECT_EQ(SavedCount(), 2);
+  EXPECT_EQ(OnDisk().playerStars, 4);
 }
 
 TEST_F(SaveManagerTest, ALaterRunLoadsTheFileIntoTheStatics) {

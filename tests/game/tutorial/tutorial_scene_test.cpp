@@ -8,6 +8,7 @@
 
 #include "engine/animator.h"
 #include "game/player/pl_destroy.h"
+#include "game/player/skill_keys.h"
 #include "game/progression/menu_test_support.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
@@ -150,6 +151,30 @@ TEST_F(TutorialSceneTest, ShipStaysFrozenFromTheSixthTapUntilTheEighth) {
   EXPECT_TRUE(PlayerStats.prRedShoot);
   EXPECT_TRUE(PlayerStats.prGreenShoot);
   EXPECT_EQ(PlayerStats.dailyUserBothSkillsQuest06, 0);
+}
+
+TEST_F(TutorialSceneTest, SkillKeysWaitUntilTheLastExplanationIsTappedAway) {
+  auto key = [this](engine::Key k) {
+    engine.input.keysDown[static_cast<int>(k)] = true;
+    Frames(1);
+    engine.input.keysDown[static_cast<int>(k)] = false;
+  };
+  EnterTutorial();
+  TapTo(5);  // all three buttons shown, under the tap-to-continue layer
+  for (const skilltest::SkillKeyCase& c : skilltest::kSkillKeyCases) {
+    key(c.key);
+    EXPECT_FALSE(PlayerStats.*c.flag) << c.button;
+    EXPECT_TRUE(Active(c.button)) << c.button;
+  }
+  TapNext();
+  TapNext();
+  Seconds(1.0);
+  TapNext();  // the eighth: the fight
+  for (const skilltest::SkillKeyCase& c : skilltest::kSkillKeyCases) {
+    key(c.key);
+    EXPECT_TRUE(PlayerStats.*c.flag) << c.button;
+    EXPECT_FALSE(Active(c.button)) << c.button;
+  }
 }
 
 TEST_F(TutorialSceneTest, FinishPanelWaitsForTheEighthTapAndAnEmptyField) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(FontFiles, DejaVuSansAndItsBoldFaceWhenInstalled) {
   std::string error;
-  const auto fonts = engine::FindFontFiles(error);
+  const auto fonts = platform::FindFontFiles(error);
   ASSERT_TRUE(fonts) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(fonts->regular)) << fonts->regular;
   EXPECT_TRUE(std::filesystem::is_regular_file(fonts->bold)) << fonts->bold;
@@ -25,7 +25,7 @@ TEST(FontFiles, NoFontsIsOneClearLine) {
   FcConfig* empty = FcConfigCreate();
   ASSERT_NE(empty, nullptr);
   std::string error;
-  EXPECT_FALSE(engine::FindFontFiles(empty, error));
+  EXPECT_FALSE(platform::FindFontFiles(empty, error));
   FcConfigDestroy(empty);
   EXPECT_NE(error.find("font"), std::string::npos);
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;

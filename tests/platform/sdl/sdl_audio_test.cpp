@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -22,8 +23,8 @@ class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    device = engine::SdlMixerAudio::Open(kSounds);
-    mixer = dynamic_cast<engine::SdlMixerAudio*>(device.get());
+    device = platform::SdlMixerAudio::Open(kSounds);
+    mixer = dynamic_cast<platform::SdlMixerAudio*>(device.get());
     ASSERT_NE(mixer, nullptr) << "the dummy audio driver gives a real mixer";
   }
   void TearDown() override {
@@ -32,7 +33,7 @@ class SdlAudioTest : public ::testing::Test {
   }
   sdltest::NoDesktopSession noDesktop;
   std::unique_ptr<engine::IAudioDevice> device;
-  engine::SdlMixerAudio* mixer = nullptr;
+  platform::SdlMixerAudio* mixer = nullptr;
 };
 
 constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "EnemyPop",
@@ -42,12 +43,23 @@ constexpr std::array kNames{"backgroundmusic", "ButtonSound",   "Denied",      "
 TEST_F(SdlAudioTest, EverySoundTheGameNamesLoads) {
   for (const char* name : kNames) EXPECT_TRUE(mixer->LoadClip(name, {})) << name;
   EXPECT_FALSE(mixer->LoadClip("pop", {}));  // names are matched exactly
-  EXPECT_EQ(Mix_AllocateChannels(-1), engine::SdlMixerAudio::kChannels);
+  EXPECT_EQ(Mix_AllocateChannels(-1), platform::SdlMixerAudio::kChannels);
 }
 
-// The game's per-clip levels only mean what they say while every file has the same peak.
-TEST(SoundFilesTest, EveryClipHasTheSamePeak) {
+// The game's per-clip levels only mean what they say while every file has the same peak. A
+// compressed file comes back from its decoder within about 0.7 dB of the peak it was made with.
+TEST_F(SdlAudioTest, EveryClipHasTheSamePeak) {
+  constexpr int kPeak = 29163;  // 0.89 of full scale
   for (const char* name : kNames) {
+    const std::string ogg = kSounds + "/" + name + ".ogg";
+    if (Mix_Chunk* chunk = Mix_LoadWAV(ogg.c_str())) {
+      int peak = 0;
+      const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+      for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+      Mix_FreeChunk(chunk);
+      EXPECT_NEAR(peak, kPeak, kPeak * 0.08) << ogg;
+      continue;
+    }
     const std::string path = kSounds + "/" + name + ".wav";
     SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
@@ -58,7 +70,7 @@ TEST(SoundFilesTest, EveryClipHasTheSamePeak) {
     for (Uint32 i = 0; i + 1 < bytes; i += 2)
       peak = std::max(peak, std::abs(static_cast<int>(static_cast<Sint16>(data[i] | (data[i + 1] << 8)))));
     SDL_FreeWAV(data);
-    EXPECT_NEAR(peak, 29163, 30) << name << " (0.89 of full scale)";
+    EXPECT_NEAR(peak, kPeak, 30) << name;
   }
 }
 
@@ -96,6 +108,36 @@ TEST_F(SdlAudioTest, ACopyBeyondItsClipsVoiceLimitReplacesTheOldestCopy) {
     EXPECT_EQ(Mix_Paused(-1), c.sounding) << "source " << c.source;
     mixer->ResumeSource(c.source);
   }
+}
+
+TEST_F(SdlAudioTest, ASpreadClipPlaysAtAnotherPitchEachTimeAndCountsAsOneClip) {
+  ASSERT_TRUE(mixer->LoadClip("EnemyPop", {1.0f, 0, 250.0f}));
+  ASSERT_TRUE(mixer->LoadClip("ButtonSound", {1.0f, 0}));
+  std::set<Uint32> lengths;  // a copy played faster is shorter
+  const Mix_Chunk* last = nullptr;
+  for (int i = 0; i < 24; ++i) {
+    Mix_HaltChannel(-1);
+    mixer->PlayOneShot(1, "EnemyPop", 1.0f);
+    const Mix_Chunk* playing = Mix_GetChunk(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_NE(playing, last) << "play " << i << " repeats the one before";
+    last = playing;
+    lengths.insert(playing->alen);
+  }
+  EXPECT_GE(lengths.size(), 4u);
+  EXPECT_GT(static_cast<double>(*lengths.rbegin()) / *lengths.begin(), 1.25) << "about 2.5 semitones either way";
+  Mix_HaltChannel(-1);
+  mixer->PlayOneShot(1, "ButtonSound", 1.0f);
+  const Mix_Chunk* plain = Mix_GetChunk(0);
+  Mix_HaltChannel(-1);
+  mixer->PlayOneShot(1, "ButtonSound", 1.0f);
+  EXPECT_EQ(Mix_GetChunk(0), plain) << "a clip without a spread plays as it is";
+
+  // Whichever pitch each copy has, the voice limit counts them as one clip.
+  Mix_HaltChannel(-1);
+  ASSERT_TRUE(mixer->LoadClip("GameOverSound", {1.0f, 2, 100.0f}));
+  for (int source = 1; source <= 4; ++source) mixer->PlayOneShot(source, "GameOverSound", 1.0f);
+  EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 }  // namespace

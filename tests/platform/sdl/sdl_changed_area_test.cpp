@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::SdlChangedArea;
+using platform::SdlChangedArea;
 using Item = SdlChangedArea::Item;
 
 constexpr SDL_Rect kView{0, 0, 640, 640};

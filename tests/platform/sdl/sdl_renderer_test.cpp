@@ -32,8 +32,7 @@ class SdlRendererTest : public sdltest::DummyWindowTest {
   engine::Sprite& AddSprite(engine::Vec2 at, ShapeKind kind, Color fill, int order, engine::Vec2 size = {4, 4}) {
     engine::GameObject& o = e.CreateObject("Sprite");
     o.SetPosition(at);
-    Shape s = Shape::Of(kind);
-    s.fill = fill;
+    const Shape s{.kind = kind, .fill = fill};
     return o.AddComponent<engine::Sprite>(s, size, Color{}, order);
   }
   void Draw() {
@@ -64,7 +63,7 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
   engine::GameObject& o = e.CreateObject("Panel");
   o.SetPosition({-300, 700});
   auto& image = o.AddComponent<engine::Image>();
-  image.shape = Shape::Of(ShapeKind::Box);
+  image.shape = Shape{.kind = ShapeKind::Box};
   image.size = {200, 100};
   image.color = {250, 250, 250, 255};
   engine::GameObject& t = e.CreateObject("Caption");
@@ -108,7 +107,7 @@ TEST_F(SdlRendererTest, CachedPicturesLookLikeTheMeshTheyReplace) {
     const SDL_Surface* shot = platform->Screenshot();
     engine::Mesh mesh;
     engine::AppendShape(mesh, sprite.shape, sprite.size, {},
-                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
+                        platform::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {1, 1}));
     const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), shot, mesh, c.alpha);
     EXPECT_GT(drawn, 20000);
     // Only edge pixels may land differently: the picture sits on whole screen pixels.
@@ -134,7 +133,7 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) 
       Draw();
       engine::Mesh mesh;
       engine::AppendShape(mesh, sprite.shape, sprite.size, {},
-                          engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle,
+                          platform::SdlRenderer::WorldToLogical(e, o.Position().XY(), angle,
                                                               {sprite.flipX ? -1.0f : 1.0f, 1}));
       const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), mesh, 255);
       EXPECT_GT(drawn, 20000);
@@ -260,8 +259,7 @@ TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
   Open(486, 864);
   engine::GameObject& o = e.CreateObject("Panel");
   auto& image = o.AddComponent<engine::Image>();
-  image.shape = Shape::Of(ShapeKind::RoundedBox);
-  image.shape.cornerRadius = 0.05f;
+  image.shape = Shape{.kind = ShapeKind::RoundedBox, .cornerRadius = 0.05f};
   image.size = {600, 1600};
   image.color = {250, 250, 250, 200};
   Draw();
@@ -278,9 +276,8 @@ TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
 // A picture is made once and handed out again while it is asked for; one not asked for during
 // the keep time is let go. Asking at a new scale makes a new one.
 TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
-  engine::SdlShapeCache cache(platform->renderer());
-  Shape glowing = Shape::Of(ShapeKind::Circle);
-  glowing.glow = 0.2f;
+  platform::SdlShapeCache cache(platform->renderer());
+  const Shape glowing{.kind = ShapeKind::Circle, .glow = 0.2f};
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
   const engine::SdlShapeCache::Picture* first = get(48);
   ASSERT_NE(first, nullptr);

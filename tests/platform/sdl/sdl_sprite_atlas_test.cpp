@@ -24,7 +24,7 @@
 namespace {
 
 using engine::Color;
-using engine::SdlSpriteAtlas;
+using platform::SdlSpriteAtlas;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::Vec2;
@@ -37,11 +37,11 @@ class SpriteAtlasTest : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display; tools/test.sh starts Xvfb";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::SdlPlatformOptions window;
+    platform::SdlPlatformOptions window;
     window.windowWidth = 540;
     window.windowHeight = 960;
     std::string error;
-    platform = engine::SdlPlatform::Create(window, error);
+    platform = platform::SdlPlatform::Create(window, error);
     ASSERT_TRUE(platform) << error;
     platform->Attach(e);
     if (!SdlSpriteAtlas::Create(platform->renderer())) GTEST_SKIP() << "this renderer cannot hold an atlas";
@@ -49,18 +49,13 @@ class SpriteAtlasTest : public ::testing::Test {
   void TearDown() override { platform.reset(); }
 
   static Shape Glowing() {
-    Shape s = Shape::Of(ShapeKind::Circle);
-    s.fill = {60, 200, 90, 255};
-    s.glow = 0.2f;
-    s.glowColor = {255, 240, 160, 110};
-    s.outlineWidth = 0.05f;
-    s.highlight = 0.7f;
-    return s;
+    return {.kind = ShapeKind::Circle, .fill = {60, 200, 90, 255}, .outlineWidth = 0.05f,
+            .glow = 0.2f, .glowColor = {255, 240, 160, 110}, .highlight = 0.7f};
   }
 
-  [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib;
+  [[maybe_unused]] const sdltest::XlibAllocationsIgnored xlib{};
   engine::Engine e;
-  std::unique_ptr<engine::SdlPlatform> platform;
+  std::unique_ptr<platform::SdlPlatform> platform;
 };
 
 // A sprite drawn from its picture looks like its mesh blended straight onto the screen: same
@@ -95,7 +90,7 @@ TEST_F(SpriteAtlasTest, PicturesLookLikeTheMeshTheyReplace) {
     Color opaqueTint = c.tint;
     opaqueTint.a = 255;
     engine::AppendShape(mesh, sprite.shape, sprite.size, opaqueTint,
-                        engine::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {c.scale, c.scale}));
+                        platform::SdlRenderer::WorldToLogical(e, o.Position().XY(), c.angle, {c.scale, c.scale}));
     const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), shot, mesh, c.tint.a);
     EXPECT_GT(drawn, 10000);
     // Only edge pixels may differ: the picture is smoothed where the mesh has hard edges.

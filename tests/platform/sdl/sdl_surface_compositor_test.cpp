@@ -8,8 +8,8 @@
 
 namespace {
 
-using engine::ComposedPicture;
-using engine::SdlSurfaceCompositor;
+using platform::ComposedPicture;
+using platform::SdlSurfaceCompositor;
 
 SDL_Color At(const SDL_Surface* s, int x, int y) {
   const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];

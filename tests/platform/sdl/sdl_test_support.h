@@ -33,12 +33,21 @@
 namespace sdltest {
 
 // Xlib, which SDL loads and unloads at run time, keeps a few allocations for good; they are not
-// ours to report. (The dummy-driver tests check our own code for leaks.)
+// ours to report. (The dummy-driver tests check our own code for leaks.) The constructor is written
+// out in every build, so a const member of this type needs no initialiser.
 struct XlibAllocationsIgnored {
+  XlibAllocationsIgnored() {
 #if BS_ASAN
-  XlibAllocationsIgnored() { __lsan_disable(); }
-  ~XlibAllocationsIgnored() { __lsan_enable(); }
+    __lsan_disable();
 #endif
+  }
+  ~XlibAllocationsIgnored() {
+#if BS_ASAN
+    __lsan_enable();
+#endif
+  }
+  XlibAllocationsIgnored(const XlibAllocationsIgnored&) = delete;
+  XlibAllocationsIgnored& operator=(const XlibAllocationsIgnored&) = delete;
 };
 
 // Hides the desktop session while SDL runs on its dummy drivers: with DISPLAY set, SDL's D-Bus
@@ -80,7 +89,7 @@ inline MeshComparison CompareWithMesh(SDL_Renderer* r, const SDL_Surface* shot, 
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> scratch;
-  engine::DrawMesh(r, mesh, scratch);
+  platform::DrawMesh(r, mesh, scratch);
   SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, shot->w, shot->h, 32, SDL_PIXELFORMAT_ARGB8888);
   MeshComparison result;
   if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, want->pixels, want->pitch) != 0) {
@@ -128,11 +137,11 @@ class DummyWindowTest : public ::testing::Test {
   NoDesktopSession noDesktop;
 
   void Open(int width, int height) {
-    engine::SdlPlatformOptions o;
+    platform::SdlPlatformOptions o;
     o.windowWidth = width;
     o.windowHeight = height;
     std::string error;
-    platform = engine::SdlPlatform::Create(o, error);
+    platform = platform::SdlPlatform::Create(o, error);
     ASSERT_TRUE(platform) << error;
     platform->Attach(e);
     windowW = width;
@@ -177,7 +186,7 @@ class DummyWindowTest : public ::testing::Test {
   }
 
   engine::Engine e;
-  std::unique_ptr<engine::SdlPlatform> platform;
+  std::unique_ptr<platform::SdlPlatform> platform;
   int windowW = 0, windowH = 0;
 };
 

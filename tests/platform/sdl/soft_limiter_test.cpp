@@ -38,27 +38,27 @@ TEST(SoftLimiterTest, QuietMixPassesUntouchedAndLoudMixEasesUnderTheCeiling) {
     double level;
     int lowestPeak, highestPeak;
   };
-  const int ceiling = static_cast<int>(engine::SoftLimiter::kCeiling * 32768);
+  const int ceiling = static_cast<int>(platform::SoftLimiter::kCeiling * 32768);
   const Case cases[] = {
       {0.3, 9830, 9830},  // under the threshold: not one sample changes
       {0.7, 18000, 23000},
       {1.0, 24000, ceiling},  // a clipped pile-up comes out compressed, not muted
   };
   for (const Case& c : cases) {
-    engine::SoftLimiter limiter(kRate);
+    platform::SoftLimiter limiter(kRate);
     std::vector<std::int16_t> s = Sine(0.5, c.level, c.level);
     const std::vector<std::int16_t> in = s;
     limiter.Process(s.data(), s.size() / 2, 2);
     EXPECT_GE(Peak(s), c.lowestPeak) << c.level;
     EXPECT_LE(Peak(s), c.highestPeak) << c.level;
-    if (c.level < engine::SoftLimiter::kThreshold) {
+    if (c.level < platform::SoftLimiter::kThreshold) {
       EXPECT_EQ(s, in);
     }
   }
 }
 
 TEST(SoftLimiterTest, BothSidesShareTheGainAndItRecoversAfterABurst) {
-  engine::SoftLimiter limiter(kRate);
+  platform::SoftLimiter limiter(kRate);
   std::vector<std::int16_t> loud = Sine(0.2, 1.0, 0.25);
   limiter.Process(loud.data(), loud.size() / 2, 2);
   int left = 0, right = 0;

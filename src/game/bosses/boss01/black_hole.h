@@ -11,7 +11,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 
 struct BlackHoleRow {
   engine::Vec2 spawnOffset;  // from the boss

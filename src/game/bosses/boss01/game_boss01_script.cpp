@@ -29,7 +29,7 @@ constexpr std::array<VolleyArrow, 4> kVolley{{
 void GameBoss01Script::FindOwnPositionsAndSpawns() {
   for (std::size_t i = 0; i < shurikens.size(); ++i) {
     engine::GameObject* marker = engine().Find(kShurikens[i].marker);
-    shurikenPositions[i] = marker ? marker->GetHandle() : Object{};
+    shurikenPositions[i] = engine::GameObject::HandleOf(marker);
     const engine::Vec3 at = marker ? marker->Position() : gameObject().Position();
     if (shurikens[i].build) engine().Spawn(shurikens[i], {at.x, at.y, 0});
   }
@@ -65,17 +65,11 @@ engine::Sequence GameBoss01Script::NeonVolleys() {
     SetActive(neonFlash, true);
     for (const VolleyArrow& a : kVolley) NeonAttack(this->*a.arrow, a.xpos, a.ypos, a.zrotation);
     co_await engine::Wait(kVolleyHalfSeconds);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      SetActive(neonFlash, false);
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    blackHoleAttOnOff = false;
+    // The black holes stop with the last volley, before the rest begins.
+    if (timeToDeployNeonAttack >= kLastVolley) blackHoleAttOnOff = false;
     SetActive(neonFlash, false);
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 
@@ -92,44 +86,15 @@ void GameBoss01Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.7f;
 // Where the three shurikens ride, under the body.
 constexpr std::array<engine::Vec2, 3> kShurikenSpots{{{-2.1f, -1.1f}, {0, -2.3f}, {2.1f, -1.1f}}};
-
-engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 8;
-  s.innerRatio = 0.72f;
-  s.fill = {150, 30, 60, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 150, 120, 255};
-  s.outlineWidth = 0.03f;
-  s.outline = {255, 220, 220, 255};
-  s.glow = 0.15f;
-  s.glowColor = {255, 60, 90, 110};
-  s.highlight = 0.35f;
-  return s;
-}
-
-engine::Shape Eye() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {40, 10, 30, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 230, 90, 255};
-  s.outlineWidth = 0.1f;
-  s.outline = {255, 120, 60, 255};
-  return s;
-}
 
 }  // namespace
 
 engine::Template GameBoss01Template() {
   return {"GameBoss01", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
-            GameBoss01Script& boss = o.AddComponent<GameBoss01Script>();
-            engine::GameObject& eye = o.AddChild("bossEye");
-            eye.AddComponent<engine::Sprite>(Eye(), engine::Vec2{1.1f, 1.1f}, engine::Color{255, 255, 255, 255}, 11);
-            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{255, 120, 240, 255});
+            const BossLook& look = AllBossLooks().boss01;
+            GameBoss01Script& boss = BuildBoss<GameBoss01Script>(o, look);
             for (std::size_t i = 0; i < kShurikens.size(); ++i) {
               o.AddChild(std::string(kShurikens[i].marker)).SetLocalPosition(kShurikenSpots[i]);
               boss.shurikens[i] = ShurikenTemplate(static_cast<int>(i) + 1);
@@ -139,6 +104,6 @@ engine::Template GameBoss01Template() {
             boss.neonArrowDown = NeonArrowTemplate(1);
             boss.neonArrowLeft = NeonArrowTemplate(2);
             boss.neonArrowRight = NeonArrowTemplate(3);
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }

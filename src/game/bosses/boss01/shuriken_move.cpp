@@ -6,8 +6,9 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss01/game_boss01_script.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/bosses/numbered_component.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 
 void ShurikenMove::Start() {
   if (engine::GameObject* m = engine().Find(row.marker)) marker = m->GetHandle();
@@ -28,11 +29,11 @@ void ShurikenMove::MoveTowards(engine::Vec2 target) {
 }
 
 void ShurikenMove::Update() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   const engine::GameObject* home = marker.Get();
   if (!followGameBossAtStart && home) MoveTowards(home->Position().XY());
   engine::GameObject* ship = engine().Find(names::kPlayer);
-  player = ship ? ship->GetHandle() : engine::Handle<engine::GameObject>{};
+  player = engine::GameObject::HandleOf(ship);
   engine::Vec3 e = gameObject().localEuler();
   gameObject().SetLocalEuler({e.x, e.y, e.z + kTurnDegrees});
   if (GameBoss01Script::Defeated()) {
@@ -72,19 +73,7 @@ engine::Sequence ShurikenMove::AttackTimer() {
 
 engine::Template ShurikenTemplate(int number) {
   return {"shuriken0" + std::to_string(number), [number](engine::GameObject& o) {
-            o.tag = std::string(tags::kShuriken);
-            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-            s.sides = 4;
-            s.innerRatio = 0.32f;
-            s.fill = {200, 215, 235, 255};
-            s.radialGradient = true;
-            s.centerColor = {70, 80, 100, 255};
-            s.outlineWidth = 0.05f;
-            s.outline = {255, 255, 255, 255};
-            s.glow = 0.25f;
-            s.glowColor = {120, 230, 255, 120};
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{1.1f, 1.1f}, engine::Color{255, 255, 255, 255}, 12);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{0.4f, 0.4f});
+            BuildHazardBody(o, BossHazards().shuriken);
             AddNumbered<ShurikenMoveOf, static_cast<int>(kShurikens.size())>(o, number);
           }};
 }

@@ -7,7 +7,7 @@
 #include "game/bosses/boss02/poison_cloud_sc.h"
 #include "game/bosses/boss02/shoot_towards_player.h"
 #include "game/bosses/boss_effects.h"
-#include "game/player/pl_destroy.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 bool GameBoss02Script::CloudDue(const SalvoCloud& c, float currentHealth, float maxHealth) {
@@ -22,7 +22,7 @@ engine::Sequence GameBoss02Script::StartPoisonCloudAttack() {
   while (true) {
     co_await engine::Wait(kSalvoSeconds);
     // Behind the lose screen nobody shoots clouds down: more would only pile up without end.
-    if (!gameBossDestroyed && !PlDestroy::destroyPlayer) PoisonCloudSalvo();
+    if (!gameBossDestroyed && !LevelRun.destroyPlayer) PoisonCloudSalvo();
   }
 }
 
@@ -51,14 +51,8 @@ engine::Sequence GameBoss02Script::NeonVolleys() {
     NeonAttack(neonAttack, kShotRight.x, kShotRight.y);
     co_await engine::Wait(kFlashSeconds);
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyGapSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyGapSeconds);
   }
 }
 
@@ -75,52 +69,16 @@ void GameBoss02Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.7f;
-
-// A toxic hexagon, dark violet with a sickly green core, in a crown of green spikes.
-engine::Shape Hull() {
-  engine::Shape s =
-      GlowingShape(engine::ShapeKind::Polygon, {70, 30, 110, 255}, {150, 255, 110, 255}, 0.18f, {110, 255, 90, 110});
-  s.sides = 6;
-  s.outlineWidth = 0.035f;
-  s.outline = {190, 255, 150, 255};
-  s.highlight = 0.3f;
-  return s;
-}
-
-engine::Shape Vent() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {30, 60, 20, 255}, {200, 255, 120, 255});
-  s.outlineWidth = 0.12f;
-  s.outline = {90, 40, 130, 255};
-  return s;
-}
-
-engine::Shape Spikes() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Star, {120, 200, 80, 255}, {40, 20, 60, 255});
-  s.sides = 6;
-  s.innerRatio = 0.78f;
-  return s;
-}
 
 }  // namespace
 
 engine::Template GameBoss02Template() {
   return {
       "GameBoss02", [](engine::GameObject& o) {
-        BuildBossBody(o, Hull(), kBodyRadius);
-        GameBoss02Script& boss = o.AddComponent<GameBoss02Script>();
-        engine::GameObject& crown = o.AddChild("bossSpikes");
-        crown.AddComponent<engine::Sprite>(Spikes(), engine::Vec2{2.5f * kBodyRadius, 2.5f * kBodyRadius},
-                                           engine::Color{255, 255, 255, 255}, 9);
-        // Two vents low on the body, where the aimed shots leave.
-        for (float x : {-0.55f, 0.55f}) {
-          engine::GameObject& vent = o.AddChild("bossVent");
-          vent.SetLocalPosition({x * kBodyRadius, -0.35f * kBodyRadius});
-          vent.AddComponent<engine::Sprite>(Vent(), engine::Vec2{0.75f, 0.75f}, engine::Color{255, 255, 255, 255}, 11);
-        }
-        BuildNeonFlash(o, boss, 2.6f * kBodyRadius, {140, 255, 230, 255});
+        const BossLook& look = AllBossLooks().boss02;
+        GameBoss02Script& boss = BuildBoss<GameBoss02Script>(o, look);
         boss.poisonCloud = PoisonCloudTemplate();
         boss.neonAttack = AimedShotTemplate();
-        BuildBossFrameParts(o, boss, kBodyRadius);
+        BuildBossFrameParts(o, boss, look.radius);
       }};
 }

@@ -7,9 +7,9 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss02/game_boss02_script.h"
 #include "game/bosses/boss02/poison_health_bar.h"
-#include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -24,7 +24,7 @@ void PoisonCloudSc::Update() {
   // The rest of this frame's step still runs.
   if (GameBoss02Script::Defeated()) engine().Destroy(gameObject());
   // Without a ship (the boss fights on behind the lose screen) the cloud hangs where it is.
-  if (!PauseButton::pauseUnPauseGame) {
+  if (!LevelRun.pauseUnPauseGame) {
     if (const engine::GameObject* ship = player.Get()) {
       const engine::Vec2 to = engine::MoveTowards(gameObject().Position().XY(), ship->Position().XY(), kDriftStep);
       gameObject().SetPosition({to.x, to.y, 0});
@@ -78,7 +78,7 @@ void PoisonCloudSc::CheckHealth() {
 
 namespace {
 
-constexpr float kCloudRadius = 0.8f;
+constexpr float kCloudRadius = PoisonCloudSc::kRadius;
 
 // Soft overlapping puffs: where each sits, as fractions of the cloud's radius, and its size.
 struct Puff {
@@ -93,25 +93,16 @@ constexpr std::array<Puff, 5> kPuffs{{
     {{0.25f, -0.35f}, 0.9f},
 }};
 
+
 }  // namespace
 
 engine::Template PoisonCloudTemplate() {
   return {
       "poisonCloud", [](engine::GameObject& o) {
-        o.tag = std::string(tags::kBossPoisonCloud);
-        // A faint haze as wide as the collider, under the puffs.
-        o.AddComponent<engine::Sprite>(
-            GlowingShape(engine::ShapeKind::Circle, {60, 170, 50, 60}, {150, 255, 120, 110}, 0.2f, {90, 255, 80, 50}),
-            engine::Vec2{2 * kCloudRadius, 2 * kCloudRadius}, engine::Color{255, 255, 255, 255}, 11);
-        for (const Puff& p : kPuffs) {
-          engine::GameObject& puff = o.AddChild("poisonPuff");
-          puff.SetLocalPosition(p.at * kCloudRadius);
-          puff.AddComponent<engine::Sprite>(GlowingShape(engine::ShapeKind::Circle, {70, 200, 60, 170},
-                                                         {190, 255, 150, 220}, 0.25f, {90, 255, 80, 70}),
-                                            engine::Vec2{p.size * kCloudRadius, p.size * kCloudRadius},
-                                            engine::Color{255, 255, 255, 255}, 12);
-        }
-        o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
+        BuildHazardBody(o, BossHazards().poisonCloud);
+        for (const Puff& p : kPuffs)
+          engine::AddSpriteChild(o, "poisonPuff", BossHazards().poisonPuff, {p.size * kCloudRadius, p.size * kCloudRadius}, 12,
+                                 p.at * kCloudRadius);
         PoisonCloudSc& cloud = o.AddComponent<PoisonCloudSc>();
         engine::GameObject& bar = o.AddChild("poisonHealthBar");
         bar.SetLocalPosition({0, 1.25f * kCloudRadius});

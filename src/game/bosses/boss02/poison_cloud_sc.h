@@ -14,6 +14,7 @@ class PoisonHealthBar;
 class PoisonCloudSc : public engine::Behaviour {
  public:
   static constexpr float kDriftStep = 0.1f;  // units per frame, not scaled by the frame time
+  static constexpr float kRadius = 0.8f;
   static constexpr float kPoisonTickSeconds = 1;
 
   engine::Handle<PoisonHealthBar> poisonHealthBar;

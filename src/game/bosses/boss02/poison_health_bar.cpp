@@ -25,16 +25,12 @@ void PoisonHealthBar::Show() {
 
 PoisonHealthBar& PoisonHealthBar::Build(engine::GameObject& o, float width) {
   constexpr float kHeight = 0.16f;
-  engine::Shape back = engine::Shape::Of(engine::ShapeKind::RoundedBox);
-  back.fill = {20, 30, 20, 220};
-  back.cornerRadius = 0.5f;
-  back.outlineWidth = 0.04f;
-  back.outline = {200, 255, 200, 200};
+  const engine::Shape back{.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.5f, .fill = {20, 30, 20, 220},
+                           .outlineWidth = 0.04f, .outline = {200, 255, 200, 200}};
   o.AddComponent<engine::Sprite>(back, engine::Vec2{width + 0.06f, kHeight + 0.06f}, engine::Color{255, 255, 255, 255},
                                  15);
   engine::GameObject& fillObject = o.AddChild("poisonHealthFill");
-  engine::Shape green = engine::Shape::Of(engine::ShapeKind::Box);
-  green.fill = {120, 255, 90, 255};
+  const engine::Shape green{.kind = engine::ShapeKind::Box, .fill = {120, 255, 90, 255}};
   engine::Sprite& f = fillObject.AddComponent<engine::Sprite>(green, engine::Vec2{width, kHeight},
                                                               engine::Color{255, 255, 255, 255}, 16);
   PoisonHealthBar& bar = o.AddComponent<PoisonHealthBar>();

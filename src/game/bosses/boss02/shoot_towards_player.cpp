@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss02/game_boss02_script.h"
-#include "game/bosses/boss_effects.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/state/tags.h"
 
 void ShootTowardsPlayer::Start() {
@@ -30,12 +30,7 @@ void ShootTowardsPlayer::Update() {
 
 engine::Template AimedShotTemplate() {
   return {"neonAttack", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kNeonProjectile);
-            const engine::Shape s = GlowingShape(engine::ShapeKind::Capsule, {60, 255, 200, 255}, {235, 255, 250, 255},
-                                                 0.6f, {40, 255, 190, 150});
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.3f, 1.0f}, engine::Color{255, 255, 255, 255}, 13);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.22f, 0.9f});
-            o.AddComponent<engine::Rigidbody>();
+            BuildHazardBody(o, BossHazards().aimedShot);
             o.AddComponent<ShootTowardsPlayer>();
           }};
 }

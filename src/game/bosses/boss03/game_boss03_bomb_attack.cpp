@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/bosses/boss03/game_boss03_script.h"
-#include "game/bosses/boss_effects.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
@@ -47,9 +47,6 @@ void GameBoss03BombAttack::Update() {
 
 namespace {
 
-constexpr float kBombRadius = 0.45f;
-constexpr float kBlastRadius = 1.2f;
-
 // The fuse's glow flickers; scaled time, so it stands still in a pause.
 class FuseGlow : public engine::Behaviour {
  public:
@@ -76,44 +73,15 @@ class BlastGrowth : public engine::Behaviour {
   float age_ = 0;
 };
 
-engine::Shape Shell() {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Circle, {35, 35, 50, 255}, {110, 110, 140, 255});
-  s.outlineWidth = 0.07f;
-  s.outline = {255, 90, 60, 255};
-  s.highlight = 0.5f;
-  return s;
-}
-
-engine::Shape Spark(int points, float inner, engine::Color fill, engine::Color centre, float glow, engine::Color halo) {
-  engine::Shape s = GlowingShape(engine::ShapeKind::Star, fill, centre, glow, halo);
-  s.sides = points;
-  s.innerRatio = inner;
-  return s;
-}
-
 }  // namespace
 
 engine::Template GameBoss03BombTemplate() {
   return {"GameBoss03Bomb", [](engine::GameObject& o) {
-            o.tag = std::string(tags::kGameBoss03Bomb);
-            o.AddComponent<engine::Sprite>(Shell(), engine::Vec2{2 * kBombRadius, 2 * kBombRadius},
-                                           engine::Color{255, 255, 255, 255}, 12);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kBombRadius, kBombRadius});
-            o.AddComponent<engine::Rigidbody>();
+            BuildHazardBody(o, BossHazards().bomb);
             GameBoss03BombAttack& attack = o.AddComponent<GameBoss03BombAttack>();
-            engine::GameObject& fuse = o.AddChild("bombFuse");
-            fuse.SetLocalPosition({0.2f, 0.42f});
-            fuse.AddComponent<engine::Sprite>(
-                Spark(6, 0.45f, {255, 170, 40, 255}, {255, 255, 200, 255}, 0.5f, {255, 120, 20, 170}),
-                engine::Vec2{0.35f, 0.35f}, engine::Color{255, 255, 255, 255}, 13);
-            fuse.AddComponent<FuseGlow>();
+            engine::AddSpriteChild(o, "bombFuse", BossHazards().bombFuse, {0.35f, 0.35f}, 13, {0.2f, 0.42f}).AddComponent<FuseGlow>();
             engine::GameObject& blast = o.AddChild("bombExplosion");
-            blast.tag = std::string(tags::kGameBoss03Bomb);
-            blast.AddComponent<engine::Sprite>(
-                Spark(10, 0.6f, {255, 110, 20, 235}, {255, 250, 200, 255}, 0.35f, {255, 80, 0, 140}),
-                engine::Vec2{2 * kBlastRadius, 2 * kBlastRadius}, engine::Color{255, 255, 255, 255}, 14);
-            blast.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
-                                                 engine::Vec2{0.8f * kBlastRadius, 0.8f * kBlastRadius});
+            BuildHazardBody(blast, BossHazards().bombExplosion);
             blast.AddComponent<BlastGrowth>();
             blast.SetActive(false);
             attack.bombExplosion = blast.GetHandle();

@@ -10,13 +10,12 @@
 #include "game/bosses/boss03/neon_circle_move.h"
 #include "game/bosses/boss_effects.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
 #include "game/state/level_finish_true_false.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 void GameBoss03Script::FindOwnPositionsAndSpawns() {
-  engine::GameObject* centre = engine().Find(names::kCenterPoint);
-  centerPoint = centre ? centre->GetHandle() : Object{};
+  centerPoint = engine::GameObject::HandleOf(engine().Find(names::kCenterPoint));
 }
 
 void GameBoss03Script::StartAttacks() { bombSequence_ = StartSequence(StartBombAttackTimer()); }
@@ -34,7 +33,7 @@ engine::Sequence GameBoss03Script::StartBombAttackTimer() {
 }
 
 void GameBoss03Script::EveryFrame() {
-  if (!PauseButton::pauseUnPauseGame && !gameBossDestroyed) {
+  if (!LevelRun.pauseUnPauseGame && !gameBossDestroyed) {
     // Healed back to half or more: the boss patrols again until it drops below half.
     if (startNeonAttack && currentHealth >= 0.5f * maxHealth) startMovement = true;
     if (startHealing && currentHealth < 0.5f * maxHealth && !callHealJust1Time) {
@@ -95,14 +94,8 @@ engine::Sequence GameBoss03Script::NeonRing() {
     rotationAngle += kTurnDegrees;
     if (engine::GameObject* centre = centerPoint.Get()) centre->SetEuler({0, 0, static_cast<float>(rotationAngle)});
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 
@@ -121,49 +114,22 @@ void GameBoss03Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.7f;
 constexpr float kRingRadius = 2.2f;
 
-// A cog of twelve teeth, steel blue round a molten core.
-engine::Shape Hull() {
-  engine::Shape s =
-      GlowingShape(engine::ShapeKind::Star, {40, 80, 160, 255}, {150, 200, 255, 255}, 0.15f, {80, 160, 255, 110});
-  s.sides = 12;
-  s.innerRatio = 0.84f;
-  s.outlineWidth = 0.03f;
-  s.outline = {200, 230, 255, 255};
-  s.highlight = 0.3f;
-  return s;
-}
-
-engine::Shape Core() {
-  engine::Shape s =
-      GlowingShape(engine::ShapeKind::Circle, {255, 120, 30, 255}, {255, 245, 180, 255}, 0.2f, {255, 140, 40, 120});
-  s.outlineWidth = 0.08f;
-  s.outline = {30, 40, 80, 255};
-  return s;
-}
-
 engine::Shape HealGlow() {
-  engine::Shape s =
-      GlowingShape(engine::ShapeKind::Star, {120, 255, 140, 110}, {240, 255, 240, 150}, 0.2f, {80, 255, 120, 70});
-  s.sides = 4;
-  s.innerRatio = 0.3f;
-  return s;
+  return {.kind = engine::ShapeKind::Star, .sides = 4, .innerRatio = 0.3f,
+          .fill = {120, 255, 140, 110}, .radialGradient = true, .centerColor = {240, 255, 240, 150},
+          .glow = 0.2f, .glowColor = {80, 255, 120, 70}};
 }
 
 }  // namespace
 
 engine::Template GameBoss03Template() {
   return {"GameBoss03", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
-            GameBoss03Script& boss = o.AddComponent<GameBoss03Script>();
-            engine::GameObject& core = o.AddChild("bossCore");
-            core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.2f, 1.2f}, engine::Color{255, 255, 255, 255}, 11);
-            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, {120, 220, 255, 255});
-            engine::GameObject& heal = o.AddChild("bossHealParticles");
-            heal.AddComponent<engine::Sprite>(HealGlow(), engine::Vec2{2.1f * kBodyRadius, 2.1f * kBodyRadius},
-                                              engine::Color{255, 255, 255, 255}, 12);
+            const BossLook& look = AllBossLooks().boss03;
+            GameBoss03Script& boss = BuildBoss<GameBoss03Script>(o, look);
+            const float d = 2.1f * look.radius;
+            engine::GameObject& heal = engine::AddSpriteChild(o, "bossHealParticles", HealGlow(), {d, d}, 12);
             heal.SetActive(false);
             boss.bossHealParticles = heal.GetHandle();
             o.AddChild(std::string(names::kBombReleasePoint)).SetLocalPosition({0, -GameBoss03Script::kBombBelow});
@@ -178,6 +144,6 @@ engine::Template GameBoss03Template() {
               boss.neonAttackArray[i] = NeonCircleTemplate(static_cast<int>(i) + 1);
             }
             boss.bomb = GameBoss03BombTemplate();
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss03/game_boss03_script.h"
-#include "game/bosses/boss_effects.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/state/field_layout.h"
 
 void NeonCircleMove::Start() {
@@ -38,13 +38,8 @@ void NeonCircleMove::Update() {
 
 engine::Template NeonCircleTemplate(int number) {
   return {"neonCircle" + std::string(number < 10 ? "0" : "") + std::to_string(number), [number](engine::GameObject& o) {
-            o.tag = std::string(tags::kNeonProjectile);
             // Drawn upright; the piece turns itself along its flight.
-            const engine::Shape s = GlowingShape(engine::ShapeKind::Capsule, {70, 190, 255, 255}, {230, 250, 255, 255},
-                                                 0.6f, {40, 160, 255, 150});
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.22f, 0.8f}, engine::Color{255, 255, 255, 255}, 13);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.16f, 0.7f});
-            o.AddComponent<engine::Rigidbody>();
+            BuildHazardBody(o, BossHazards().neonCircle);
             AddNumbered<NeonCircleMoveOf, static_cast<int>(kNeonCirclePoints.size())>(o, number);
           }};
 }

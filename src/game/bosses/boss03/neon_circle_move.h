@@ -13,7 +13,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 
 // Member N's target point, by object name.
 inline constexpr std::array<std::string_view, 16> kNeonCirclePoints = names::kPoints;

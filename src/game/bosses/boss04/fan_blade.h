@@ -10,7 +10,7 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 #include "game/state/tags.h"
 
 struct SpecialAttRow {

@@ -9,7 +9,7 @@
 #include "game/bosses/boss04/fan_blade.h"
 #include "game/bosses/boss_effects.h"
 #include "game/level/health_bar.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 #include "game/state/tags.h"
 
 void GameBoss04Script::FindOwnPositionsAndSpawns() {
@@ -18,8 +18,7 @@ void GameBoss04Script::FindOwnPositionsAndSpawns() {
   const engine::Vec3 p = gameObject().Position();
   engine::GameObject& s = engine().Spawn(shield, {p.x, p.y, 0});
   s.name = std::string(names::kBossShield);
-  engine::GameObject* found = engine().Find(names::kBossShield);
-  bossShield = found ? found->GetHandle() : Object{};
+  bossShield = engine::GameObject::HandleOf(engine().Find(names::kBossShield));
   SetActive(bossShield, false);
 }
 
@@ -41,7 +40,7 @@ engine::Sequence GameBoss04Script::StartSpecialAttack() {
 
 void GameBoss04Script::EveryFrame() {
   // The shield step belongs to the patrol's frame, which a pause skips.
-  if (!PauseButton::pauseUnPauseGame && !startShieldOnce &&
+  if (!LevelRun.pauseUnPauseGame && !startShieldOnce &&
       static_cast<double>(maxHealth) / kShieldBelow > static_cast<double>(currentHealth)) {
     startShieldOnce = true;
     shieldSequence_ = StartSequence(DeployShield());
@@ -84,14 +83,8 @@ engine::Sequence GameBoss04Script::NeonVolleys() {
       if (t->build) engine().Spawn(*t, {p.x, p.y - kArrowsBelow, 0});
     co_await engine::Wait(kVolleyHalfSeconds);
     SetActive(neonFlash, false);
-    if (timeToDeployNeonAttack < kLastVolley) {
-      timeToDeployNeonAttack += 1;
-      co_await engine::Wait(kVolleyHalfSeconds);
-      continue;
-    }
-    timeToDeployNeonAttack = 0;
-    RestThenDiveAgain();
-    co_return;
+    if (!AnotherVolley(timeToDeployNeonAttack, kLastVolley)) co_return;
+    co_await engine::Wait(kVolleyHalfSeconds);
   }
 }
 
@@ -105,7 +98,6 @@ void GameBoss04Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.6f;
 // The arrows' ladder under the boss, in units from its centre: Pos01 in the middle, then rows
 // that the two arrows cross from side to side.
 constexpr float kLadderX = 4.0f;
@@ -121,42 +113,12 @@ constexpr std::array<std::pair<std::string_view, engine::Vec2>, 9> kLadder{{
     {names::kGameBoss04NeonAttackPos08, {kLadderX, -8.6f}},
 }};
 
-// A squat armoured hexagon with a glowing core: a fortress rather than boss 01's star.
-engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Polygon);
-  s.sides = 6;
-  s.fill = {40, 90, 150, 255};
-  s.radialGradient = true;
-  s.centerColor = {150, 210, 255, 255};
-  s.outlineWidth = 0.05f;
-  s.outline = {200, 235, 255, 255};
-  s.glow = 0.12f;
-  s.glowColor = {80, 170, 255, 110};
-  s.highlight = 0.3f;
-  return s;
-}
-
-engine::Shape Core() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 6;
-  s.innerRatio = 0.55f;
-  s.fill = {20, 40, 80, 255};
-  s.radialGradient = true;
-  s.centerColor = {120, 255, 230, 255};
-  s.outlineWidth = 0.06f;
-  s.outline = {120, 255, 230, 255};
-  return s;
-}
-
 }  // namespace
 
 engine::Template GameBoss04Template() {
   return {"GameBoss04", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
-            GameBoss04Script& boss = o.AddComponent<GameBoss04Script>();
-            engine::GameObject& core = o.AddChild("bossCore");
-            core.AddComponent<engine::Sprite>(Core(), engine::Vec2{1.3f, 1.3f}, engine::Color{255, 255, 255, 255}, 11);
-            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{60, 255, 200, 255});
+            const BossLook& look = AllBossLooks().boss04;
+            GameBoss04Script& boss = BuildBoss<GameBoss04Script>(o, look);
             boss.bossShieldSprite = BuildBossShieldDome(o, boss_shield::kRadius).GetHandle();
             for (const auto& [name, at] : kLadder) o.AddChild(std::string(name)).SetLocalPosition(at);
             for (std::size_t i = 0; i < boss.spBoss04.size(); ++i)
@@ -164,6 +126,6 @@ engine::Template GameBoss04Template() {
             boss.shield = BossShieldTemplate();
             boss.neonArrowLeft = NeonAttack04Template(1);
             boss.neonArrowRight = NeonAttack04Template(2);
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }

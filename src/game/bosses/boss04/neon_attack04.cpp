@@ -6,14 +6,12 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss04/game_boss04_script.h"
 #include "game/bosses/boss_frame.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/bosses/boss_instance.h"
-#include "game/level/pause_button.h"
+#include "game/state/level_run.h"
 
 void NeonAttack04Move::Start() {
-  auto find = [this](std::string_view name) {
-    engine::GameObject* o = engine().Find(name);
-    return o ? o->GetHandle() : Object{};
-  };
+  auto find = [this](std::string_view name) { return engine::GameObject::HandleOf(engine().Find(name)); };
   for (std::size_t i = 0; i < route.size(); ++i) neonAttackPos[i] = find(route[i].waypoint);
   player = find(names::kPlayer);
   boss04 = find(names::kGameBoss04Clone);
@@ -55,7 +53,7 @@ void NeonAttack04Move::Dart(engine::Vec2 ship) {
 }
 
 void NeonAttack04Move::Update() {
-  if (PauseButton::pauseUnPauseGame) return;
+  if (LevelRun.pauseUnPauseGame) return;
   if (!attackPlayer) RunLeg();
   if (DefeatedOrGone(GameBoss04Script::instance)) engine().Destroy(gameObject());
   // Without the ship or the boss there is nothing to dart at.
@@ -67,18 +65,7 @@ void NeonAttack04Move::Update() {
 
 engine::Template NeonAttack04Template(int number) {
   return {number == 1 ? "neonArrowLeft" : "neonArrowRight", [number](engine::GameObject& o) {
-            o.tag = std::string(tags::kNeonProjectile);
-            // A bar, the same both ways: the route turns it with its course (down at 0°) and the
-            // dart turns it the other way round.
-            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
-            s.fill = {60, 255, 200, 255};
-            s.radialGradient = true;
-            s.centerColor = {230, 255, 250, 255};
-            s.glow = 0.6f;
-            s.glowColor = {40, 255, 190, 150};
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.3f, 1.1f}, engine::Color{255, 255, 255, 255}, 13);
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.22f, 1.0f});
-            o.AddComponent<engine::Rigidbody>();
+            BuildHazardBody(o, BossHazards().neonArrow04);
             AddNumbered<NeonAttack04Of, static_cast<int>(kNeonAttack04Routes.size())>(o, number);
           }};
 }

@@ -15,7 +15,7 @@
 #include "engine/physics_world.h"
 #include "game/bosses/numbered_component.h"
 #include "game/state/tags.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 
 struct NeonAttack04Step {
   std::string_view waypoint;  // object name

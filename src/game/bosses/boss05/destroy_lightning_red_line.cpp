@@ -21,12 +21,9 @@ engine::Template Ray(const char* name, engine::Color fill, float width, bool lig
             o.AddComponent<DestroyLightningRedLine>();
             engine::GameObject& ray = o.AddChild("ray");
             ray.SetLocalPosition({0, kLightningRayLength / 2});
-            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
-            s.fill = fill;
-            s.radialGradient = lightning;
-            s.centerColor = {255, 255, 255, 255};
-            s.glow = lightning ? 0.8f : 0.2f;
-            s.glowColor = {fill.r, fill.g, fill.b, 140};
+            const engine::Shape s{.kind = engine::ShapeKind::Capsule,
+                                  .fill = fill, .radialGradient = lightning, .centerColor = {255, 255, 255, 255},
+                                  .glow = lightning ? 0.8f : 0.2f, .glowColor = {fill.r, fill.g, fill.b, 140}};
             ray.AddComponent<engine::Sprite>(s, engine::Vec2{width, kLightningRayLength},
                                              engine::Color{255, 255, 255, 255}, lightning ? 14 : 9);
             if (!lightning) return;

@@ -8,7 +8,6 @@
 #include "game/bosses/boss05/neon_attack05_sc.h"
 #include "game/bosses/boss05/spike05_sc.h"
 #include "game/bosses/boss_effects.h"
-#include "game/level/pause_button.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -19,10 +18,7 @@ constexpr std::array<std::pair<int, int>, 6> kRayRanges{{{0, 91}, {30, 151}, {90
 }  // namespace
 
 void GameBoss05Script::FindOwnPositionsAndSpawns() {
-  auto find = [this](std::string_view name) {
-    engine::GameObject* o = engine().Find(name);
-    return o ? o->GetHandle() : Object{};
-  };
+  auto find = [this](std::string_view name) { return engine::GameObject::HandleOf(engine().Find(name)); };
   leftSide = find(names::kBoss05LeftSpikeAttackAlert);
   rightSide = find(names::kBoss05RightSpikeAttackAlert);
   leftSidePos = find(names::kLeftSideAlertPosSpikeAttack);
@@ -67,9 +63,7 @@ void GameBoss05Script::DeploySpike(engine::GameObject& alert) {
   engine().Spawn(spike, {p.x + xAxisPosDeploy, p.y + yAxisPosDeploy, 0});
 }
 
-void GameBoss05Script::EveryFrame() {
-  // Both steps belong to the patrol's frame, which a pause skips.
-  if (PauseButton::pauseUnPauseGame) return;
+void GameBoss05Script::AfterLegs() {
   if (currentHealth < maxHealth / kFlashesBelow && !neonAttackOnOff) NeonFlashAttack();
   if (currentHealth < 0.5f * maxHealth) LightningAttack();
 }
@@ -174,57 +168,17 @@ void GameBoss05Script::InstantiateLightningAttack(const engine::Template& t, int
   }
 }
 
-namespace {
-
-constexpr float kBodyRadius = 1.6f;
-
-// A storm eye: a many-pointed violet star around a pale core, with two spike pods at its sides.
-engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Star);
-  s.sides = 14;
-  s.innerRatio = 0.78f;
-  s.fill = {110, 40, 170, 255};
-  s.radialGradient = true;
-  s.centerColor = {230, 200, 255, 255};
-  s.outlineWidth = 0.03f;
-  s.outline = {240, 220, 255, 255};
-  s.glow = 0.15f;
-  s.glowColor = {190, 90, 255, 110};
-  s.highlight = 0.3f;
-  return s;
-}
-
-// A pod pointing out on `side` (1 right, -1 left), drawn so rather than turned.
-engine::Shape Pod(float side) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
-  s.points = {{0, 0.5f}, {0.5f * side, 0}, {0, -0.5f}, {-0.2f * side, 0}};
-  s.fill = {230, 40, 60, 255};
-  s.radialGradient = true;
-  s.centerColor = {255, 190, 190, 255};
-  s.outlineWidth = 0.05f;
-  s.outline = {255, 230, 230, 255};
-  return s;
-}
-
-}  // namespace
-
 engine::Template GameBoss05Template() {
   return {"GameBoss05", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
-            GameBoss05Script& boss = o.AddComponent<GameBoss05Script>();
-            for (float side : {-1.0f, 1.0f}) {
-              engine::GameObject& pod = o.AddChild(side < 0 ? "leftPod" : "rightPod");
-              pod.SetLocalPosition({side * 1.55f, 0});
-              pod.AddComponent<engine::Sprite>(Pod(side), engine::Vec2{1.0f, 1.0f}, engine::Color{255, 255, 255, 255}, 11);
-            }
+            const BossLook& look = AllBossLooks().boss05;
+            GameBoss05Script& boss = BuildBoss<GameBoss05Script>(o, look);
             // Wired into its own glow rather than the frame's, which the defeat would hide.
-            BuildNeonFlash(o, boss, 2.6f * kBodyRadius, engine::Color{190, 110, 255, 255});
             boss.neonFlash = boss.BossFrame::neonFlash;
             boss.BossFrame::neonFlash = {};
             boss.spike = Spike05Template();
             boss.neonLines = NeonLines05Template();
             boss.redLine = RedLine05Template();
             boss.lightning = Lightning05Template();
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }

@@ -63,7 +63,7 @@ class GameBoss05Script : public BossFrame {
  protected:
   void FindOwnPositionsAndSpawns() override;
   void StartAttacks() override;
-  void EveryFrame() override;
+  void AfterLegs() override;
 
  private:
   engine::Sequence DeploySpikes();

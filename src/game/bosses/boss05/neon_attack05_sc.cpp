@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss05/game_boss05_script.h"
+#include "game/bosses/boss_hazards.h"
 #include "game/bosses/boss_instance.h"
 #include "game/state/tags.h"
 
@@ -38,24 +39,15 @@ engine::Template NeonLines05Template() {
   return {"neonLines", [](engine::GameObject& o) {
             // Its own collider carries it along its velocity and meets the bottom edge; the lines'
             // colliders are the lethal ones.
-            o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.8f, 1.3f});
-            o.AddComponent<engine::Rigidbody>();
+            BuildHazardBody(o, BossHazards().neonLines);
             NeonAttack05Sc& bundle = o.AddComponent<NeonAttack05Sc>();
-            engine::Shape s = engine::Shape::Of(engine::ShapeKind::Capsule);
-            s.fill = {255, 80, 200, 255};
-            s.radialGradient = true;
-            s.centerColor = {255, 235, 250, 255};
-            s.glow = 0.6f;
-            s.glowColor = {255, 60, 190, 150};
             constexpr std::array<float, 3> kAcross{-0.35f, 0, 0.35f};
             std::array<engine::Handle<engine::GameObject>*, 3> lines{&bundle.neonLine01, &bundle.neonLine02,
                                                                      &bundle.neonLine03};
             for (std::size_t i = 0; i < lines.size(); ++i) {
               engine::GameObject& line = o.AddChild("neonLine0" + std::to_string(i + 1));
-              line.tag = std::string(tags::kNeonProjectile);
               line.SetLocalPosition({kAcross[i], 0});
-              line.AddComponent<engine::Sprite>(s, engine::Vec2{0.16f, 1.4f}, engine::Color{255, 255, 255, 255}, 13);
-              line.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{0.1f, 1.3f});
+              BuildHazardBody(line, BossHazards().neonLine05);
               *lines[i] = line.GetHandle();
             }
           }};

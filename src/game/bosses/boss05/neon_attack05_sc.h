@@ -8,7 +8,7 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "game/state/tags.h"
-#include "game/enemies/leaves_at_bottom_edge.h"
+#include "game/bosses/leaves_at_bottom_edge.h"
 
 class NeonAttack05Sc : public LeavesAtBottomEdge {
  public:

@@ -1,6 +1,8 @@
 #include "game/bosses/boss07/game_boss07_script.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/sprite.h"
@@ -33,7 +35,7 @@ engine::Sequence GameBoss07Script::StartMineAttack() {
 
 void GameBoss07Script::MineAttack() {
   engine::GameObject* centre = engine().Find(names::kCenterPosition);
-  centerPosition = centre ? centre->GetHandle() : Object{};
+  centerPosition = engine::GameObject::HandleOf(centre);
   const engine::Vec3 c = centre ? centre->Position() : engine::Vec3{};
   Phase("mine_field");
   while (numberOfMinesToDeploy < kMinesPerField) {
@@ -115,37 +117,19 @@ void GameBoss07Script::StopAttacks() {
 
 namespace {
 
-constexpr float kBodyRadius = 1.4f;
-
-// A manta: a round body between two swept wings.
-engine::Shape Hull() {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Circle);
-  s.fill = {20, 110, 110, 255};
-  s.radialGradient = true;
-  s.centerColor = {150, 255, 230, 255};
-  s.outlineWidth = 0.04f;
-  s.outline = {200, 255, 240, 255};
-  s.glow = 0.12f;
-  s.glowColor = {60, 255, 210, 110};
-  s.highlight = 0.3f;
-  return s;
-}
-
 // The left wing (side -1), drawn from the body out; the right one is its mirror, drawn so rather
 // than turned, so every picture of it (the game info page's too) shows it the right way round.
 engine::Shape Wing(engine::Color fill, bool outlineOnly, float side) {
-  engine::Shape s = engine::Shape::Of(engine::ShapeKind::Custom);
+  std::vector<engine::Vec2> points;
   for (engine::Vec2 p : {engine::Vec2{0.5f, 0.25f}, {-0.1f, 0.5f}, {-0.5f, 0.35f}, {-0.3f, -0.1f}, {-0.5f, -0.5f},
                          {0.5f, -0.2f}})
-    s.points.push_back({-side * p.x, p.y});
-  s.fill = outlineOnly ? engine::Color{fill.r, fill.g, fill.b, 0} : fill;
-  s.radialGradient = !outlineOnly;
-  s.centerColor = {120, 220, 200, 255};
-  s.outlineWidth = outlineOnly ? 0.06f : 0.03f;
-  s.outline = outlineOnly ? fill : engine::Color{200, 255, 240, 255};
-  s.glow = outlineOnly ? 0.4f : 0;
-  s.glowColor = {fill.r, fill.g, fill.b, 160};
-  return s;
+    points.push_back({-side * p.x, p.y});
+  return {.kind = engine::ShapeKind::Custom, .points = std::move(points),
+          .fill = outlineOnly ? engine::Color{fill.r, fill.g, fill.b, 0} : fill, .radialGradient = !outlineOnly,
+          .centerColor = {120, 220, 200, 255},
+          .outlineWidth = outlineOnly ? 0.06f : 0.03f,
+          .outline = outlineOnly ? fill : engine::Color{200, 255, 240, 255},
+          .glow = outlineOnly ? 0.4f : 0, .glowColor = {fill.r, fill.g, fill.b, 160}};
 }
 
 engine::Animator& WingFlap(engine::GameObject& wing, const char* state) {
@@ -158,26 +142,24 @@ engine::Animator& WingFlap(engine::GameObject& wing, const char* state) {
 
 engine::Template GameBoss07Template() {
   return {"GameBoss07", [](engine::GameObject& o) {
-            BuildBossBody(o, Hull(), kBodyRadius);
+            const BossLook& look = AllBossLooks().boss07;
+            BuildBossBody(o, look.hull, look.radius);
             GameBoss07Script& boss = o.AddComponent<GameBoss07Script>();
-            constexpr engine::Color kNeon{120, 255, 240, 255};
             for (int side : {-1, 1}) {
               const bool left = side < 0;
-              engine::GameObject& wing = o.AddChild(left ? "leftWing07" : "rightWing07");
-              wing.SetLocalPosition({static_cast<float>(side) * 2.1f, 0.1f});
               const auto f = static_cast<float>(side);
-              wing.AddComponent<engine::Sprite>(Wing({30, 90, 100, 255}, false, f), engine::Vec2{2.4f, 1.8f},
-                                                engine::Color{255, 255, 255, 255}, 9);
+              engine::GameObject& wing = engine::AddSpriteChild(o, left ? "leftWing07" : "rightWing07",
+                                                                Wing({30, 90, 100, 255}, false, f), {2.4f, 1.8f}, 9,
+                                                                {f * 2.1f, 0.1f});
               engine::Animator& flap = WingFlap(wing, left ? kLeftWingCancelWave : kRightWingCancelWave);
               (left ? boss.animatorLeft07 : boss.animatorRight07) = engine::GameObject::HandleOf(&flap);
-              engine::GameObject& glow = wing.AddChild(left ? "neonFlashLeftWing" : "neonFlashRightWing");
-              glow.AddComponent<engine::Sprite>(Wing(kNeon, true, f), engine::Vec2{2.6f, 2.0f},
-                                                engine::Color{255, 255, 255, 255}, 11);
+              engine::GameObject& glow = engine::AddSpriteChild(wing, left ? "neonFlashLeftWing" : "neonFlashRightWing",
+                                                                Wing(look.neonFlash, true, f), {2.6f, 2.0f}, 11);
               glow.SetActive(false);
               (left ? boss.neonFlashLeftWing : boss.neonFlashRightWing) = glow.GetHandle();
             }
             // The body glow is the frame's neon flash: the defeat puts it out.
-            BuildNeonFlash(o, boss, 2.5f * kBodyRadius, kNeon);
+            BuildNeonFlash(o, boss, look.neonFlashSize * look.radius, look.neonFlash);
             boss.neonFlashEnemyCircle = boss.neonFlash;
             engine::GameObject& circle = *boss.neonFlashEnemyCircle;
             engine::Animator& ring = circle.AddComponent<engine::Animator>();
@@ -187,6 +169,6 @@ engine::Template GameBoss07Template() {
             BuildNeonLine07(o, boss);
             boss.mine = Mine07Template();
             boss.cancelWave = CancelWaveTemplate();
-            BuildBossFrameParts(o, boss, kBodyRadius);
+            BuildBossFrameParts(o, boss, look.radius);
           }};
 }

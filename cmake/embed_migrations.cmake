@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ file holding every migration of MIGRATIONS_DIR (NNN_name.sql) as text, so
+# the server always carries its own schema.
+file(GLOB files "${MIGRATIONS_DIR}/*.sql")
+list(SORT files)
+set(body "")
+foreach(f IN LISTS files)
+  get_filename_component(name "${f}" NAME)
+  string(REGEX MATCH "^[0-9]+" version "${name}")
+  if(version STREQUAL "")
+    message(FATAL_ERROR "migration ${name} does not start with its number")
+  endif()
+  math(EXPR version "${version}")
+  file(READ "${f}" sql)
+  string(APPEND body "    {${version}, \"${name}\", R\"bs_sql(${sql})bs_sql\"},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "// Generated from server/migrations/ by cmake/embed_migrations.cmake.\n#include \"migrations.h\"\n\nnamespace board {\n\nconst std::vector<Migration>& Migrations() {\n  static const std::vector<Migration> kAll{\n${body}  };\n  return kAll;\n}\n\n}  // namespace board\n")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

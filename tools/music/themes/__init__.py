@@ -1,0 +1,1 @@
+"""The three themes: menu, battle and boss."""
