@@ -166,8 +166,8 @@ TEST_F(SdlRendererTest, LargeThinPicturesCopiedInRunsLoseNothing) {
     EXPECT_EQ(missing, 0);
   }
   // The runs leave out most of the ring's box.
-  engine::SdlShapeCache cache(platform->renderer());
-  const engine::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
+  platform::SdlShapeCache cache(platform->renderer());
+  const platform::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
   ASSERT_NE(p, nullptr);
   EXPECT_LT(p->RunTexels(), static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) / 4);
 }
@@ -252,6 +252,32 @@ TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedAreTheWholeFrame) {
   }
 }
 
+// A shape too large for a picture is drawn by SDL itself, whose pixels the changed area cannot
+// follow: that frame and the one after it are drawn whole, so the shape leaves nothing behind.
+TEST_F(SdlRendererTest, FramesWithShapesSdlDrawsAreDrawnWholeAndSoIsTheNext) {
+  AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22}).shape.radialGradient = true;
+  AddSprite({-2, 3}, ShapeKind::Circle, {60, 200, 90, 255}, 1, {2, 2});
+  engine::Sprite& huge = AddSprite({46, 0}, ShapeKind::Circle, {250, 120, 40, 255}, 2, {96, 96});
+  huge.gameObject().SetActive(false);
+  const auto capture = [&] {
+    Draw();
+    return sdltest::Pixels(platform->Screenshot());
+  };
+  capture();
+  const std::vector<Uint32> before = capture();
+  ASSERT_NE(platform->drawer().Changed(), nullptr);
+  huge.gameObject().SetActive(true);
+  const std::vector<Uint32> with = capture();
+  EXPECT_EQ(platform->drawer().Changed(), nullptr);
+  EXPECT_NE(with, before) << "the large shape was not drawn";
+  huge.gameObject().SetActive(false);
+  EXPECT_EQ(capture(), before);
+  EXPECT_EQ(platform->drawer().Changed(), nullptr);
+  capture();
+  ASSERT_NE(platform->drawer().Changed(), nullptr);
+  EXPECT_TRUE(platform->drawer().Changed()->empty());
+}
+
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
 TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
   // 0.45 screen pixels per canvas unit: no round fraction.
@@ -279,7 +305,7 @@ TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
   platform::SdlShapeCache cache(platform->renderer());
   const Shape glowing{.kind = ShapeKind::Circle, .glow = 0.2f};
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
-  const engine::SdlShapeCache::Picture* first = get(48);
+  const platform::SdlShapeCache::Picture* first = get(48);
   ASSERT_NE(first, nullptr);
   for (int frame = 0; frame < 200; ++frame) {
     EXPECT_EQ(get(48), first);
