@@ -70,13 +70,8 @@ void SdlComposedFrame::TurnedPicture(const ComposedPicture& p, const engine::Aff
   op.picture = &p;
   op.texelToOutput = m;
   op.alpha = alpha;
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
-  for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h}, engine::Vec2{0, h}}) {
-    const engine::Vec2 o = m.Apply(corner);
-    minX = std::min(minX, o.x), maxX = std::max(maxX, o.x);
-    minY = std::min(minY, o.y), maxY = std::max(maxY, o.y);
-  }
+  const SDL_FRect turned = SdlSurfaceCompositor::TurnedBounds(p, m);
+  const float minX = turned.x, minY = turned.y, maxX = turned.x + turned.w, maxY = turned.y + turned.h;
   const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))); };
   const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))); };
   const SDL_Rect box{lo(minX), lo(minY), hi(maxX) - lo(minX), hi(maxY) - lo(minY)};

@@ -181,13 +181,7 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, int x, int y, std::uin
   }
 }
 
-void SdlSurfaceCompositor::Over(const ComposedPicture& p, const engine::Affine2& m, std::uint8_t alpha) {
-  if (!surface_ || alpha == 0 || p.width <= 0 || p.height <= 0) return;
-  const float det = m.xx * m.yy - m.xy * m.yx;
-  if (std::abs(det) < 1e-9f) return;
-  // Output pixel to texel.
-  const float ixx = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iyy = m.xx / det;
-  const float itx = -(ixx * m.tx + ixy * m.ty), ity = -(iyx * m.tx + iyy * m.ty);
+SDL_FRect SdlSurfaceCompositor::TurnedBounds(const ComposedPicture& p, const engine::Affine2& m) {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
   for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h}, engine::Vec2{0, h}}) {
@@ -195,6 +189,19 @@ void SdlSurfaceCompositor::Over(const ComposedPicture& p, const engine::Affine2&
     minX = std::min(minX, o.x), maxX = std::max(maxX, o.x);
     minY = std::min(minY, o.y), maxY = std::max(maxY, o.y);
   }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void SdlSurfaceCompositor::Over(const ComposedPicture& p, const engine::Affine2& m, std::uint8_t alpha) {
+  if (!surface_ || alpha == 0 || p.width <= 0 || p.height <= 0) return;
+  const float det = m.xx * m.yy - m.xy * m.yx;
+  if (std::abs(det) < 1e-9f) return;
+  // Output pixel to texel.
+  const float ixx = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iyy = m.xx / det;
+  const float itx = -(ixx * m.tx + ixy * m.ty), ity = -(iyx * m.tx + iyy * m.ty);
+  const SDL_FRect box = TurnedBounds(p, m);
+  const float minX = box.x, minY = box.y, maxX = box.x + box.w, maxY = box.y + box.h;
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
   const auto clamp = [](float v, int lo, int hi) {
     return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
   };

@@ -53,6 +53,8 @@ class SdlSurfaceCompositor {
   // Any other placement: `texelToOutput` maps texel coordinates to output pixels, and each
   // output pixel takes the texel under its centre.
   void Over(const ComposedPicture& p, const engine::Affine2& texelToOutput, std::uint8_t alpha);
+  // The output area a turned picture's corners span: x and y the least, w and h the extent.
+  static SDL_FRect TurnedBounds(const ComposedPicture& p, const engine::Affine2& texelToOutput);
   // An opaque rectangle.
   void Fill(SDL_Rect rect, engine::Color colour);
   // Text: a coverage mask (`width` x `height` bytes) in `colour` stretched over `dst`, each

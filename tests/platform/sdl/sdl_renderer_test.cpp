@@ -66,12 +66,7 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
   image.shape = Shape{.kind = ShapeKind::Box};
   image.size = {200, 100};
   image.color = {250, 250, 250, 255};
-  engine::GameObject& t = e.CreateObject("Caption");
-  t.SetPosition({0, -400});
-  auto& label = t.AddComponent<engine::Label>("Bubble");
-  label.fontSize = 120;
-  label.size = {900, 200};
-  label.color = {10, 10, 10, 255};
+  sdltest::AddLabel(e, {0, -400}, "Bubble", 120, {900, 200}, {10, 10, 10, 255});
   Draw();
   EXPECT_TRUE(Near(PixelAtLogical(540 - 300, 960 - 700), {250, 250, 250, 255}));
   EXPECT_TRUE(Near(PixelAtLogical(540 - 300 + 120, 960 - 700), {220, 30, 30, 255}));
@@ -206,12 +201,7 @@ TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedAreTheWholeFrame) {
   engine::Sprite& star = AddSprite({2, -2}, ShapeKind::Star, {250, 200, 60, 255}, 2, {3, 3});
   star.shape.outlineWidth = 0.05f;
   engine::Sprite& bar = AddSprite({0, -7}, ShapeKind::Box, {200, 60, 60, 255}, 3, {3, 0.5f});
-  engine::GameObject& score = e.CreateObject("Score");
-  score.SetPosition({0, 800});
-  auto& label = score.AddComponent<engine::Label>("100");
-  label.fontSize = 80;
-  label.size = {600, 120};
-  label.color = {250, 250, 250, 255};
+  engine::Label& label = sdltest::AddLabel(e, {0, 800}, "100", 80, {600, 120}, {250, 250, 250, 255});
   const auto capture = [&] {
     Draw();
     return sdltest::Pixels(platform->Screenshot());

@@ -104,12 +104,7 @@ TEST_F(SpriteAtlasTest, SteadyTextsJoinTheBatchLookingAsTheyDidAlone) {
   engine::GameObject& bubble = e.CreateObject("Bubble");
   bubble.SetPosition({0, 0.5f});
   bubble.AddComponent<engine::Sprite>(Glowing(), Vec2{5, 5}, Color{}, 0);
-  engine::GameObject& caption = e.CreateObject("Caption");
-  caption.SetPosition({0, 60});
-  auto& label = caption.AddComponent<engine::Label>("Bubble 123");
-  label.fontSize = 90;
-  label.size = {900, 140};
-  label.color = {250, 220, 90, 200};
+  sdltest::AddLabel(e, {0, 60}, "Bubble 123", 90, {900, 140}, {250, 220, 90, 200});
   const auto capture = [&] {
     platform->CaptureNextFrame();
     platform->RunFrame(1.0 / 60);
