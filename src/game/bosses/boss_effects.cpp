@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
 #include "game/state/hazard_body.h"
+#include "game/state/look_marks.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -75,9 +76,11 @@ constexpr std::array<engine::Vec2, 10> kExplosionSpots{{{-0.55f, 0.35f},
 }  // namespace
 
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius) {
-  const engine::Shape drop{.kind = engine::ShapeKind::Ring, .thickness = 0.16f, .fill = {90, 255, 110, 230},
-                           .glow = 0.3f, .glowColor = {90, 255, 110, 120}};
-  frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, 2.3f * radius, 14).GetHandle();
+  // The player's poison on the boss, in the player's mark.
+  const float d = 2.3f * radius;
+  const engine::Shape drop =
+      marks::OwnMark({.kind = engine::ShapeKind::Ring, .thickness = 0.06f, .fill = marks::kOwnPoison}, {d, d});
+  frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, d, 14).GetHandle();
 
   engine::GameObject& fire = Part(boss, "fireBallParticles", {0, 0},
                                   Burst({255, 110, 20, 200}, {255, 230, 120, 230}, {255, 90, 0, 110}, 12),
