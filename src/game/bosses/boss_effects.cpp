@@ -9,19 +9,24 @@
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
+#include "game/feedback/flash_calm.h"
 #include "game/state/hazard_body.h"
 #include "game/state/look_marks.h"
+#include "game/state/preferences.h"
 #include "game/state/tags.h"
 
 namespace {
 
 // Makes an effect throb: its scale swings around 1 at its own pace.
+// With reduced flashing it throbs no faster than twice a second.
 class EffectPulse : public engine::Behaviour {
  public:
+  static constexpr float kCalmRate = 2 * 2 * 3.14159265f;
   EffectPulse(float rate, float depth) : rate_(rate), depth_(depth) {}
   void Update() override {
     age_ += engine().time.deltaTime;
-    const float s = 1 + depth_ * std::sin(age_ * rate_);
+    const float rate = Preferences.reducedFlashOnOff ? std::min(rate_, kCalmRate) : rate_;
+    const float s = 1 + depth_ * std::sin(age_ * rate);
     gameObject().SetLocalScale({s, s, 1});
   }
 
@@ -105,6 +110,8 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
 void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
   BuildHazardBody(boss, {.tag = tags::kGameBoss01, .look = hull, .size = {2 * radius, 2 * radius}, .order = 10,
                          .colliderSize = {0.85f * radius, 0.85f * radius}, .moves = false});
+  // The hit blink recolours the hull through it.
+  boss.AddComponent<CalmTint>().sprite = engine::HandleTo(*boss.GetComponent<engine::Sprite>());
 }
 
 void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {
@@ -112,6 +119,7 @@ void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, 
                         .glow = 0.5f, .glowColor = {colour.r, colour.g, colour.b, 170}};
   engine::GameObject& glow = engine::AddSpriteChild(boss, "neonFlash", s, {diameter, diameter}, 11);
   glow.SetActive(false);
+  AddCalmFlash(glow);
   frame.neonFlash = glow.GetHandle();
 }
 

@@ -6,8 +6,10 @@
 #include "game/enemies/bubble_classes.h"
 #include "game/enemies/bubble_drops.h"
 #include "game/enemies/bubble_sizes.h"
+#include "game/enemies/bubble_symbols.h"
 #include "game/enemies/enemy_move.h"
 #include "game/state/look_marks.h"
+#include "game/state/preferences.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ void AddBubbleBody(engine::GameObject& o, BubbleColour colour, int size) {
   const float r = field::kBubbleRadius[size];
   o.tag = std::string(ColourInfo(colour).tag);
   AddSizedSprite(o, BubbleShape(colour), r, 10, Whose::Hazard);
+  // Over the body, in the same object: the symbol moves, turns and goes with the bubble.
+  if (Preferences.colourAidOnOff)
+    o.AddComponent<engine::Sprite>(BubbleSymbol(colour), engine::Vec2{kBubbleSymbolScale * r, kBubbleSymbolScale * r},
+                                   engine::Color{255, 255, 255, 255}, 10);
   o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{r, r});
   o.AddComponent<engine::Rigidbody>();
 }

@@ -10,6 +10,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/state/dev_options.h"
 #include "game/scenes/menu/go_back_main_scene.h"
+#include "game/feedback/flash_calm.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/dev/autopilot.h"
@@ -203,7 +204,10 @@ ShipModels AddShipModels(engine::Engine& engine, GameObject& ship) {
   }
   m.engine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
   m.bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true).GetHandle();
-  m.shield = Part(engine, PlayerShieldTemplate(), ship, {}, false).GetHandle();
+  GameObject& shield = Part(engine, PlayerShieldTemplate(), ship, {}, false);
+  // Its blinks before it ends fade in and out with reduced flashing.
+  AddCalmFlash(shield);
+  m.shield = shield.GetHandle();
   m.explosion = Part(engine, PlayerExplosionTemplate(), ship, {}, false).GetHandle();
   return m;
 }

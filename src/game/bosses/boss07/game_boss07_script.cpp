@@ -10,6 +10,7 @@
 #include "game/bosses/boss07/mine07_sc.h"
 #include "game/bosses/boss07/neon_line07.h"
 #include "game/bosses/boss_effects.h"
+#include "game/feedback/flash_calm.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -156,6 +157,7 @@ engine::Template GameBoss07Template() {
               engine::GameObject& glow = engine::AddSpriteChild(wing, left ? "neonFlashLeftWing" : "neonFlashRightWing",
                                                                 Wing(look.neonFlash, true, f), {2.6f, 2.0f}, 11);
               glow.SetActive(false);
+              AddCalmFlash(glow);
               (left ? boss.neonFlashLeftWing : boss.neonFlashRightWing) = glow.GetHandle();
             }
             // The body glow is the frame's neon flash: the defeat puts it out.
