@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/engine.h"
@@ -12,7 +13,6 @@
 #include "game/feedback/flash_calm.h"
 #include "game/state/hazard_body.h"
 #include "game/state/look_marks.h"
-#include "game/state/preferences.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -21,12 +21,10 @@ namespace {
 // With reduced flashing it throbs no faster than twice a second.
 class EffectPulse : public engine::Behaviour {
  public:
-  static constexpr float kCalmRate = 2 * 2 * 3.14159265f;
   EffectPulse(float rate, float depth) : rate_(rate), depth_(depth) {}
   void Update() override {
     age_ += engine().time.deltaTime;
-    const float rate = Preferences.reducedFlashOnOff ? std::min(rate_, kCalmRate) : rate_;
-    const float s = 1 + depth_ * std::sin(age_ * rate);
+    const float s = 1 + depth_ * std::sin(age_ * CalmThrobPace(rate_, 2 * std::numbers::pi_v<float>));
     gameObject().SetLocalScale({s, s, 1});
   }
 

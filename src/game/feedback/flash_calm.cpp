@@ -81,6 +81,11 @@ CalmFlash& AddCalmFlash(engine::GameObject& flash) {
   return calm;
 }
 
+float CalmThrobPace(float pace, float radiansPerThrob) {
+  constexpr float kCalmThrobsPerSecond = 2;
+  return Preferences.reducedFlashOnOff ? std::min(pace, kCalmThrobsPerSecond * radiansPerThrob) : pace;
+}
+
 void CalmTint::Show(engine::Color c) {
   target_ = c;
   if (c != rest) blink_ = c;

@@ -52,6 +52,10 @@ class CalmFlash : public engine::Behaviour {
 // Gives the flash object `flash` (a child with a sprite) its calm stand-in.
 CalmFlash& AddCalmFlash(engine::GameObject& flash);
 
+// The angular pace of a throb that swells once every `radiansPerThrob` of its phase: `pace` as it
+// is, held to two throbs a second while reduced flashing is on.
+float CalmThrobPace(float pace, float radiansPerThrob);
+
 // A hit blink's colour, shown through this component: at once while reduced flashing is off,
 // blended in and out by the envelope while it is on.
 class CalmTint : public engine::Behaviour {

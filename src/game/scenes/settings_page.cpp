@@ -59,7 +59,7 @@ void BuildSettingsPage(engine::Engine& engine, GameObject& page) {
     engine::Button& on = engine::AddButtonObject(card.gameObject(), s.on, "ON", {300, 0}, {240, 130},
                                                  {90, 210, 120, 255}, kPageLayer + 2, kDarkText);
     engine::Button& off = engine::AddButtonObject(card.gameObject(), s.off, "OFF", {300, 0}, {240, 130},
-                                                  {70, 72, 92, 255}, kPageLayer + 2, {235, 235, 245, 255});
+                                                  {120, 120, 135, 255}, kPageLayer + 2, {230, 230, 240, 255});
     for (engine::Button* look : {&on, &off}) {
       Bind(*look, settings, s.press);
       look->AddListener([] {

@@ -13,6 +13,8 @@
 #include <deque>
 #include <vector>
 
+#include "game/bosses/boss03/game_boss03_bomb_attack.h"
+#include "game/bosses/boss03/game_boss03_script.h"
 #include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss_test_support.h"
 #include "game/state/preferences.h"
@@ -67,7 +69,9 @@ TEST(FlashEnvelope, AnyBlinkIsAtMostThreeSoftFlashesASecond) {
     const Flashes f = Measure(drawn);
     EXPECT_EQ(f.mostInASecond, c.flashes) << c.what;
     EXPECT_LT(f.steepest, 0.3f) << c.what << ": no flash jumps on or off in one frame";
-    if (c.off == 0) EXPECT_FLOAT_EQ(drawn.back(), 1) << c.what;
+    if (c.off == 0) {
+      EXPECT_FLOAT_EQ(drawn.back(), 1) << c.what;
+    }
   }
 }
 
@@ -142,6 +146,32 @@ TEST_F(FlashCalmTest, AHitBlinkUnderFireIsAtMostThreeSoftFlashesASecond) {
   const Flashes f = Measure(red);
   EXPECT_LE(f.mostInASecond, 3);
   EXPECT_LT(f.steepest, 0.3f);
+}
+
+TEST_F(FlashCalmTest, ABombFusesFlickerSlowsToAtMostThreeThrobsASecond) {
+  for (bool reduced : {false, true}) {
+    FreshStatics();
+    for (engine::GameObject* o : engine.Objects())
+      if (o->GetComponent<BossFrame>() || o->GetComponent<GameBoss03BombAttack>()) engine.Destroy(*o);
+    Preferences.reducedFlashOnOff = reduced;
+    Ship({0, -7});
+    SpawnBoss<GameBoss03Script>(GameBoss03Script::kTableIndex);
+    Seconds(5.05);  // the first bomb hangs under the boss for a second
+    const std::vector<GameBoss03BombAttack*> bombs = All<GameBoss03BombAttack>();
+    ASSERT_EQ(bombs.size(), 1u);
+    const engine::GameObject& fuse = *bombs[0]->gameObject().FindChild("bombFuse");
+    std::vector<float> swell;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      swell.push_back(fuse.localScale().x);
+    }
+    const int most = Measure(swell).mostInASecond;
+    if (reduced) {
+      EXPECT_LE(most, 3);
+    } else {
+      EXPECT_GT(most, 3) << "the game's own flicker";
+    }
+  }
 }
 
 TEST_F(FlashCalmTest, WithReducedFlashingOffTheStandInsDrawNothing) {
