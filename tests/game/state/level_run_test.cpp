@@ -39,6 +39,7 @@ const std::map<std::string_view, std::string_view> kProcessWide{
     {"launch", "how the menu opens a replay window"},
     {"heldAlert", "a message that waits for the next alert banner, whichever scene shows it"},
     {"toldThisRun", "a damaged save is told once per run of the program"},
+    {"Preferences", "kept in the preferences file"},
 };
 
 // The text of a declaration from `from` up to its first `=`, `{` or `;` outside brackets; empty
