@@ -16,6 +16,7 @@
 #include "game/level/pause_button.h"
 #include "game/level/retry_button.h"
 #include "game/level/start_level.h"
+#include "game/level/tips_make_way.h"
 #include "game/level/you_win_bg.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/level/you_win_time_copy.h"
@@ -125,8 +126,8 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kPauseLayer;
   blocker.blocksPresses = true;
-  AddFramedPanel(overlay, "PausePanel", {0, 60}, {800, 620}, panel_looks::kPage, kPauseLayer + 1, 250);
-  engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 250}, 96, kPauseLayer + 2, {255, 255, 255, 255}, true);
+  AddFramedPanel(overlay, "PausePanel", {0, 110}, {780, 520}, panel_looks::kPage, kPauseLayer + 1, 260);
+  engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 260}, 96, kPauseLayer + 2, {255, 255, 255, 255}, true);
 
   // A dark glass disc: bubbles that rise under it stay in sight.
   engine::Button& button = engine::AddButtonObject(hud, "PauseButton", "II", hud_layout::kPauseAt, hud_layout::kPauseSize,
@@ -141,7 +142,7 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
     if (PauseButton* p = h.Get()) p->PressButton();
   });
   engine::Button& resume =
-      AddGlossyButton(overlay, "ResumeButton", "Resume", {0, -40}, {460, 160}, button_looks::kGo, kPauseLayer + 2);
+      AddGlossyButton(overlay, "ResumeButton", "Resume", {0, 30}, {460, 160}, button_looks::kGo, kPauseLayer + 2);
   resume.hotkey = engine::Key::PadStart;
   resume.AddListener([h = HandleTo(pause)] {
     if (PauseButton* p = h.Get()) p->PressButton();
@@ -164,6 +165,7 @@ void BuildBossHealthBar(engine::Engine& engine, LevelX* level) {
   auto& health = slider.gameObject().AddComponent<HealthBar>();
   health.slider = HandleTo(slider);
   health.fill = HandleTo(*slider.fill);
+  if (GameObject* tips = engine.Find("GameTips")) tips->AddComponent<TipsMakeWay>().bossPanel = canvas->GetHandle();
 }
 
 engine::Label& WinLine(GameObject& win, const char* name, const char* caption, float y) {

@@ -20,7 +20,12 @@ inline constexpr engine::Vec2 kPauseSize{104, 104};
 inline constexpr engine::Vec2 kBossBarAt{-60, kTopRowY};
 inline constexpr engine::Vec2 kBossBarSize{860, 34};
 
+// The skill row keeps to the corners and the projectile tabs stand beside the shield, so the
+// bottom middle, where the ship starts and rests at its lowest, is clear of them.
 inline constexpr float kSkillRowY = -892;
 inline constexpr float kProjectileTabY = -900;
+inline constexpr float kFirstProjectileTabX = 168;
+inline constexpr float kProjectileTabStep = 94;
+inline constexpr engine::Vec2 kProjectileTabSize{86, 64};
 
 }  // namespace game::hud_layout

@@ -8,6 +8,7 @@
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
+#include "game/scenes/panel_frame.h"
 #include "game/scenes/online_board_parts.h"
 
 namespace game {
@@ -31,10 +32,8 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
   panel.SetPosition({0, 80});
   engine::Image& card = panel.AddComponent<engine::Image>();
   card.size = {860, 760};
-  card.color = kPanelColor;
-  card.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.06f,
-                .outlineWidth = 0.006f, .outline = kStarColor};
   card.layer = kTop3Layer + 1;
+  FramePanel(card, panel_looks::kReward, 280);
   engine::AddLabelObject(panel, "Title", "Top three", {0, 280}, 72, kTop3Layer + 2, kStarColor, true);
   auto& top3 = panel.AddComponent<LeaderboardTop3Sc>();
   const std::array<engine::Label* LeaderboardTop3Sc::*, 3> rows{&LeaderboardTop3Sc::top1Player,

@@ -18,7 +18,7 @@ void FramePanel(engine::Image& panel, const PanelLook& look, float titleY) {
 engine::Image& AddFramedPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                               const PanelLook& look, int layer, float titleY) {
   engine::Image& panel = engine::AddImageObject(parent, name, at, size, {255, 255, 255, 255}, layer);
-  FramePanel(panel, look, titleY);
+  FramePanel(panel, look, titleY - at.y);
   return panel;
 }
 

@@ -23,11 +23,12 @@ inline constexpr PanelLook kReward{.face = {22, 40, 70, 255}, .middle = {30, 60,
                                    .glow = {255, 200, 80, 70}};
 }  // namespace panel_looks
 
-// A panel `size` large at `at` in `parent`, drawn on `layer`; `titleY` places the band behind the
-// title (in the panel's own coordinates). Its contents go a layer or more up.
+// A panel `size` large at `at` in `parent`, drawn on `layer`, with the band behind a title at
+// height `titleY` of the parent. Its contents go a layer or more up.
 engine::Image& AddFramedPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                               const PanelLook& look, int layer, float titleY);
-// The same look on an image that already has its size and layer (a page's own panel).
+// The same look on an image that already has its size and layer (a page's own panel); `titleY`
+// in the image's own coordinates.
 void FramePanel(engine::Image& panel, const PanelLook& look, float titleY);
 
 }  // namespace game

@@ -90,7 +90,7 @@ void BuildProjectilePanels(engine::Engine& engine) {
        &BottomSkillButtonsAnimation::greenPrAnimator, &BottomSkillButtonsAnimation::closingAnimationGreen,
        &BottomSkillButtonsAnimation::GreenPrOpenClose},
   };
-  float x = -50;
+  float x = hud_layout::kFirstProjectileTabX;
   for (const PanelRow& row : rows) {
     GameObject& panel = Panel(root, row);
     bar.*row.panel = panel.GetHandle();
@@ -99,7 +99,8 @@ void BuildProjectilePanels(engine::Engine& engine) {
     panel.SetActive(false);
 
     engine::Button& tab =
-        engine::AddButtonObject(root, row.tabName, "", {x, hud_layout::kProjectileTabY}, {100, 64}, {30, 35, 70, 230}, kBarLayer);
+        engine::AddButtonObject(root, row.tabName, "", {x, hud_layout::kProjectileTabY}, hud_layout::kProjectileTabSize,
+                                {30, 35, 70, 230}, kBarLayer);
     tab.shape.outlineWidth = 0.04f;
     tab.shape.outline = row.color;
     engine::Image& shot = engine::AddImageObject(tab.gameObject(), "icon", {0, 0}, {18, 44}, row.color, kBarLayer + 1);
@@ -107,7 +108,7 @@ void BuildProjectilePanels(engine::Engine& engine) {
     tab.AddListener([h = GameObject::HandleOf(&bar), press = row.press] {
       if (BottomSkillButtonsAnimation* b = h.Get()) (b->*press)();
     });
-    x += 120;
+    x += hud_layout::kProjectileTabStep;
   }
 }
 

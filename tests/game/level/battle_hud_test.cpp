@@ -48,6 +48,25 @@ TEST_F(BattleHudTest, PauseAndResumeButtons) {
   EXPECT_EQ(YouWinBg::gameTimer, before + 1);
 }
 
+TEST_F(BattleHudTest, TheSkillButtonsShowTheirKeysOnlyOnceAKeyHasBeenUsed) {
+  const auto shown = [this] {
+    engine::GameObject* shield = engine.Find("ShieldPrButton");
+    return shield && shield->FindChild("key")->activeSelf();
+  };
+  Frames(2);
+  EXPECT_FALSE(shown()) << "a phone never shows them";
+  Tap(ButtonNamed("GreenPrButton"));
+  EXPECT_FALSE(shown()) << "a touch is no key";
+  engine.input.keysDown[static_cast<int>(engine::Key::Alpha1)] = true;
+  Frames(1);
+  engine.input.keysDown[static_cast<int>(engine::Key::Alpha1)] = false;
+  Frames(1);
+  EXPECT_TRUE(shown());
+  engine.LoadScene("Scenes/Game");
+  Frames(2);
+  EXPECT_TRUE(shown()) << "from then on, in every battle";
+}
+
 TEST_F(BattleHudTest, BossHealthBarWaitsForTheBossPanel) {
   LevelX* level = LevelX::instance.Get();
   ASSERT_NE(level, nullptr);
@@ -61,6 +80,13 @@ TEST_F(BattleHudTest, BossHealthBarWaitsForTheBossPanel) {
   HealthBar::instance->SetHealth(200);
   EXPECT_EQ(HealthBar::instance->slider->maxValue, 800);
   EXPECT_EQ(HealthBar::instance->slider->value, 200);
+  // The tip line under the top rows makes way for a boss at the top patrol corner.
+  const engine::Label* tip = engine.Find("GameTips")->GetComponent<engine::Label>();
+  Frames(1);
+  EXPECT_FALSE(tip->enabled);
+  panel->SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(tip->enabled);
 }
 
 TEST_F(BattleHudTest, RetryOnTheLoseScreenPlaysTheSameSlotAgain) {
