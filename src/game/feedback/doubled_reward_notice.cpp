@@ -19,7 +19,7 @@ std::string Grouped(double v) {
 void DoubledRewardNotice::Post(double coins, double xp) { doubledWin = {.pending = true, .coins = coins, .xp = xp}; }
 
 std::string DoubledRewardNotice::Message(const DoubledWin& d) {
-  return "Reward doubled! +" + Grouped(d.coins) + " coins and +" + Grouped(d.xp) + " XP";
+  return "Doubled! +" + Grouped(d.coins) + " coins and +" + Grouped(d.xp) + " XP";
 }
 
 void DoubledRewardNotice::Start() {

@@ -29,7 +29,7 @@ constexpr Color kCaptionColor{30, 34, 70, 255};
 // Two columns, four rows, slot 1 top left, under the page's title.
 constexpr Vec2 ButtonPosition(int slot) {
   const int index = slot - 1;
-  return {index % 2 == 0 ? -230.0f : 230.0f, 380.0f - 250.0f * static_cast<float>(index / 2)};
+  return {index % 2 == 0 ? -230.0f : 230.0f, 295.0f - 250.0f * static_cast<float>(index / 2)};
 }
 
 constexpr std::array<void (StartLevel::*)(), 8> kPlayBindings{

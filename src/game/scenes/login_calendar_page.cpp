@@ -18,7 +18,7 @@ using namespace menu_layout;
 using namespace daily_colours;
 
 constexpr Vec2 kDaySize{900, 78};
-constexpr float kFirstDayY = 590, kDayStep = 88;
+constexpr float kFirstDayY = 590, kDayStep = 94;
 
 struct CalendarDay {
   const char* weekday;  // caption, and the prefix of the highlight and mark names
@@ -81,13 +81,13 @@ void BuildDay(GameObject& page, DailyLogin& login, int day) {
 }
 
 void BuildClaimButtons(GameObject& page, DailyLogin& login) {
-  ButtonPair claim = AddButtonPair(page, "claimButton", "claimButtonGrey", "Claim", {-230, -82}, {440, 136},
+  ButtonPair claim = AddButtonPair(page, "claimButton", "claimButtonGrey", "Claim", {-230, -100}, {440, 136},
                                    kCollect, kPageLayer + 2);
   Bind(claim.live, login, &DailyLogin::ClaimDailyLogin);
   Bind(claim.grey, login, &DailyLogin::ClaimDailyLogin);
   login.claimButton = claim.live.gameObject().GetHandle();
   login.claimButtonGrey = claim.grey.gameObject().GetHandle();
-  ButtonPair x2 = AddButtonPair(page, "claimX2Button", "claimX2ButtonGrey", "x2 with advert", {230, -82},
+  ButtonPair x2 = AddButtonPair(page, "claimX2Button", "claimX2ButtonGrey", "x2 with advert", {230, -100},
                                 {440, 136}, kAdvert, kPageLayer + 2);
   // Either look asks the advert manager, which says why when the x2 is taken.
   for (engine::Button* b : {&x2.live, &x2.grey}) b->AddListener([] { CallAds(&AdsManager::ShowRewardedVideo4); });
@@ -97,7 +97,7 @@ void BuildClaimButtons(GameObject& page, DailyLogin& login) {
 
 // The +5 gemstone advert, up to five a day.
 void BuildPlus5Advert(GameObject& page) {
-  engine::Image& card = engine::AddImageObject(page, "Ad5Panel", {0, -470}, {920, 380}, kCardColor, kPageLayer + 1);
+  engine::Image& card = engine::AddImageObject(page, "Ad5Panel", {0, -490}, {920, 380}, kCardColor, kPageLayer + 1);
   card.shape.cornerRadius = 0.08f;
   GameObject& c = card.gameObject();
   auto& panel = c.AddComponent<Script1Ad5Bc>();

@@ -207,7 +207,7 @@ TEST_F(AdvertsTest, TheWinScreensX2ButtonDoublesTheWinAndLeavesTheBattle) {
   EXPECT_EQ(engine.ActiveScene(), "Scenes/Main");
   // The home screen says what the advert added, once.
   Frames(2);
-  EXPECT_EQ(Alert(), "Reward doubled! +450 coins and +1,000 XP");
+  EXPECT_EQ(Alert(), "Doubled! +450 coins and +1,000 XP");
   const std::string told = R"("event":"reward_doubled","coins":450,"xp":1000,)";
   EXPECT_NE(game::Events().lines.find(told), std::string::npos) << game::Events().lines;
   engine.LoadScene("Scenes/Main");
