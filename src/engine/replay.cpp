@@ -153,6 +153,24 @@ void ReadTime(Reader& r, Engine::ClockState& c) {
           "clock");
 }
 
+// A replay and its summary keep the title, result, score and date in the same order.
+template <typename Record>
+void WriteHeadline(Writer& w, const Record& rec) {
+  w.Str(rec.title);
+  w.Str(rec.result);
+  w.I64(rec.score);
+  w.I64(rec.recordedAt);
+}
+
+template <typename Record>
+void ReadHeadline(Reader& r, Record& rec) {
+  rec.title = r.Str("title");
+  rec.result = r.Str("result");
+  r.Check(KnownResult(rec.result), "result");
+  rec.score = r.I64("score");
+  rec.recordedAt = r.I64("date");
+}
+
 std::string Raw(const Replay& rp) {
   Writer w;
   w.Str(rp.gameVersion);
@@ -167,10 +185,7 @@ std::string Raw(const Replay& rp) {
     w.Str(k);
     w.Str(v);
   }
-  w.Str(rp.title);
-  w.Str(rp.result);
-  w.I64(rp.score);
-  w.I64(rp.recordedAt);
+  WriteHeadline(w, rp);
   w.U32(static_cast<std::uint32_t>(rp.frames.size()));
   for (const ReplayFrame& f : rp.frames) {
     w.F64(f.dt);
@@ -223,11 +238,7 @@ bool Parse(std::string_view raw, Replay& rp, std::string& why) {
     std::string v = r.Str("starting value");
     rp.startState.emplace_back(std::move(k), std::move(v));
   }
-  rp.title = r.Str("title");
-  rp.result = r.Str("result");
-  r.Check(KnownResult(rp.result), "result");
-  rp.score = r.I64("score");
-  rp.recordedAt = r.I64("date");
+  ReadHeadline(r, rp);
   const std::uint32_t frames = r.Count("frame", 24);
   r.Check(frames <= kMaxReplayFrames, "frame count (longer than a replay may be)");
   rp.frames.assign(frames, {});
@@ -301,10 +312,7 @@ ReplaySummary SummaryOf(const Replay& rp) {
 std::string SummaryBytes(const ReplaySummary& s) {
   Writer w;
   w.Str(s.gameVersion);
-  w.Str(s.title);
-  w.Str(s.result);
-  w.I64(s.score);
-  w.I64(s.recordedAt);
+  WriteHeadline(w, s);
   w.U32(s.frames);
   w.F64(s.seconds);
   w.U8(s.cut ? 1 : 0);
@@ -314,11 +322,7 @@ std::string SummaryBytes(const ReplaySummary& s) {
 bool ParseSummary(std::string_view bytes, ReplaySummary& s, std::string& why) {
   Reader r(bytes);
   s.gameVersion = r.Str("game version");
-  s.title = r.Str("title");
-  s.result = r.Str("result");
-  r.Check(KnownResult(s.result), "result");
-  s.score = r.I64("score");
-  s.recordedAt = r.I64("date");
+  ReadHeadline(r, s);
   s.frames = r.U32("frame count");
   r.Check(s.frames <= kMaxReplayFrames, "frame count (longer than a replay may be)");
   s.seconds = r.F64("length");

@@ -8,10 +8,7 @@
 
 #include "engine/handle.h"
 
-namespace engine {
-class Engine;
-class GameObject;
-}  // namespace engine
+#include "engine/engine_fwd.h"
 
 namespace platform {
 

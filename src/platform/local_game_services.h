@@ -10,10 +10,7 @@
 #include "platform/platform_settings.h"
 #include "engine/services.h"
 
-namespace engine {
-class Engine;
-class GameObject;
-}  // namespace engine
+#include "engine/engine_fwd.h"
 
 namespace platform {
 

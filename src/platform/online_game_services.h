@@ -13,10 +13,7 @@
 #include "platform/http_transport.h"
 #include "platform/online_credentials.h"
 
-namespace engine {
-class Engine;
-class GameObject;
-}  // namespace engine
+#include "engine/engine_fwd.h"
 
 namespace platform {
 

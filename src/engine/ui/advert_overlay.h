@@ -5,14 +5,10 @@
 
 #include <functional>
 
+#include "engine/engine_fwd.h"
 #include "engine/handle.h"
 
 namespace engine {
-
-class Engine;
-class GameObject;
-class Image;
-class Label;
 
 class AdvertOverlay {
  public:

@@ -2,10 +2,7 @@
 // Sends a level's first win to an online leaderboard as the battle's replay, and tells the
 // player when it could not be counted.
 
-namespace engine {
-class Engine;
-struct Replay;
-}  // namespace engine
+#include "engine/engine_fwd.h"
 
 namespace game {
 

@@ -7,10 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Engine;
-struct Replay;
-}  // namespace engine
+#include "engine/engine_fwd.h"
 
 namespace game {
 

@@ -60,3 +60,17 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
   Module['bsFrameStats'] = function () { return { work: percentiles(work), interval: percentiles(gaps) }; };
   Module['bsResetFrameStats'] = function () { work = []; gaps = []; last = 0; };
 })();
+
+// A notice over the whole page in the game's colours, hidden until shown: the other-tab notice
+// and the turn hint.
+Module['bsPageNotice'] = function (o) {
+  var panel = document.createElement('div');
+  panel.id = o.id;
+  panel.style.cssText = 'position:fixed; inset:0; z-index:' + o.z + '; display:none; flex-direction:column;' +
+    'align-items:center; justify-content:center; gap:' + o.gap + 'px; padding:24px; box-sizing:border-box;' +
+    'background:' + o.background + '; color:#fff3c8; font:600 ' + o.fontPx + 'px sans-serif; text-align:center;' +
+    'touch-action:manipulation;';
+  panel.innerHTML = o.html;
+  document.body.appendChild(panel);
+  return panel;
+};

@@ -16,15 +16,12 @@
 
   function show(title, line, button) {
     if (!overlay) {
-      overlay = document.createElement('div');
-      overlay.id = 'bs-other-tab';
-      overlay.style.cssText = 'position:fixed; inset:0; z-index:20; display:flex; flex-direction:column;' +
-        'align-items:center; justify-content:center; gap:18px; padding:24px; box-sizing:border-box;' +
-        'background:#0e1226; color:#fff3c8; font:600 20px sans-serif; text-align:center; touch-action:manipulation;';
-      overlay.innerHTML = '<div class="title" style="font-size:24px"></div><div class="line" style="font-weight:400;' +
-        'max-width:26em"></div><button style="font:600 20px sans-serif; padding:12px 28px; border:0;' +
-        'border-radius:12px; background:#4a7dff; color:#fff"></button>';
-      document.body.appendChild(overlay);
+      overlay = Module['bsPageNotice']({
+        id: 'bs-other-tab', z: 20, gap: 18, fontPx: 20, background: '#0e1226',
+        html: '<div class="title" style="font-size:24px"></div><div class="line" style="font-weight:400;' +
+          'max-width:26em"></div><button style="font:600 20px sans-serif; padding:12px 28px; border:0;' +
+          'border-radius:12px; background:#4a7dff; color:#fff"></button>'
+      });
     }
     overlay.querySelector('.title').textContent = title;
     overlay.querySelector('.line').textContent = line;

@@ -8,19 +8,16 @@
   var turned = false;  // the game has not seen this turn yet
 
   function make() {
-    hint = document.createElement('div');
-    hint.id = 'bs-turn-hint';
-    hint.style.cssText = 'position:fixed; inset:0; z-index:10; display:none; flex-direction:column;' +
-      'align-items:center; justify-content:center; gap:14px; background:rgba(14,18,38,0.86); color:#fff3c8;' +
-      'font:600 22px sans-serif; text-align:center; touch-action:manipulation;';
     // A phone outline with an arrow turning it upright.
-    hint.innerHTML = '<svg width="96" height="96" viewBox="0 0 96 96" fill="none" stroke="#fff3c8" stroke-width="5"' +
-      ' stroke-linecap="round" stroke-linejoin="round"><rect x="32" y="10" width="32" height="56" rx="6"/>' +
-      '<path d="M44 58h8"/><path d="M16 70a34 34 0 0 0 34 18"/><path d="M44 80l7 8-9 5"/></svg>' +
-      '<div>Turn your phone</div><div style="font-weight:400; font-size:16px">Bubble Siege plays upright.' +
-      ' Tap here to play sideways anyway.</div>';
+    hint = Module['bsPageNotice']({
+      id: 'bs-turn-hint', z: 10, gap: 14, fontPx: 22, background: 'rgba(14,18,38,0.86)',
+      html: '<svg width="96" height="96" viewBox="0 0 96 96" fill="none" stroke="#fff3c8" stroke-width="5"' +
+        ' stroke-linecap="round" stroke-linejoin="round"><rect x="32" y="10" width="32" height="56" rx="6"/>' +
+        '<path d="M44 58h8"/><path d="M16 70a34 34 0 0 0 34 18"/><path d="M44 80l7 8-9 5"/></svg>' +
+        '<div>Turn your phone</div><div style="font-weight:400; font-size:16px">Bubble Siege plays upright.' +
+        ' Tap here to play sideways anyway.</div>'
+    });
     hint.addEventListener('click', function () { hint.style.display = 'none'; });
-    document.body.appendChild(hint);
   }
 
   function update() {
