@@ -16,9 +16,10 @@ inline constexpr engine::Vec2 kScoreAt{-300, kTopRowY};  // boxes 420 wide: left
 inline constexpr engine::Vec2 kTimerAt{190, kTopRowY};   // right-aligned up to the pause button
 inline constexpr engine::Vec2 kPauseAt{468, kTopRowY};
 inline constexpr engine::Vec2 kPauseSize{104, 104};
-// The boss's bar replaces the score and timer, which a boss fight hides, left of the pause button.
-inline constexpr engine::Vec2 kBossBarAt{-60, kTopRowY};
-inline constexpr engine::Vec2 kBossBarSize{860, 34};
+// The boss's bar replaces the score and timer, which a boss fight hides, left of the pause button,
+// and keeps to the top edge: every boss at its top patrol corner stays under it.
+inline constexpr engine::Vec2 kBossBarAt{-60, 924};
+inline constexpr engine::Vec2 kBossBarSize{860, 30};
 
 // The skill row keeps to the corners and the projectile tabs stand beside the shield, so the
 // bottom middle, where the ship starts and rests at its lowest, is clear of them.

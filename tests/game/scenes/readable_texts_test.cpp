@@ -303,12 +303,17 @@ class ReadableTexts : public menutest::MenuSceneTest {
     const engine::GameObject* start = GameAlerts::instance->alertStart.Get();
     ASSERT_NE(start, nullptr);
     const Box banner = BoxOf(*start->GetComponent<engine::Image>());
-    for (const std::string& name : {std::string("Title"), page + "Close"})
+    for (const std::string& name : {std::string("Title"), page + "Close"}) {
+      bool found = false;
       for (engine::GameObject* o : engine.Objects())
         if (o->name == name && o->ActiveInHierarchy() && o->Parent() && o->Parent()->name == page)
           for (const auto& c : o->Components())
-            if (auto* w = dynamic_cast<engine::Widget*>(c.get()); w && BoxOf(*w).Overlaps(banner))
-              faults.push_back(screen + ": the banner covers " + name);
+            if (auto* w = dynamic_cast<engine::Widget*>(c.get())) {
+              found = true;
+              if (BoxOf(*w).Overlaps(banner)) faults.push_back(screen + ": the banner covers " + name);
+            }
+      if (!found) faults.push_back(screen + ": no " + name + " in view to check the banner against");
+    }
     Seconds(2.5);
   }
 
