@@ -175,22 +175,9 @@ inline constexpr std::string_view kBoss05RightSpikeAttackAlert = "Boss05RightSpi
 inline constexpr std::string_view kLeftSideAlertPosSpikeAttack = "LeftSideAlertPosSpikeAttack";
 inline constexpr std::string_view kRightSideAlertPosSpikeAttack = "RightSideAlertPosSpikeAttack";
 
-inline constexpr std::string_view kLightning01 = "Lightning01";
-inline constexpr std::string_view kLightning02 = "Lightning02";
-inline constexpr std::string_view kLightning03 = "Lightning03";
-inline constexpr std::string_view kLightning04 = "Lightning04";
-inline constexpr std::string_view kLightning05 = "Lightning05";
-inline constexpr std::string_view kLightning06 = "Lightning06";
-inline constexpr std::array<std::string_view, 6> kLightningStrikes{kLightning01, kLightning02, kLightning03,
-                                                                   kLightning04, kLightning05, kLightning06};
-
-inline constexpr std::string_view kRedLine01 = "RedLine01";
-inline constexpr std::string_view kRedLine02 = "RedLine02";
-inline constexpr std::string_view kRedLine03 = "RedLine03";
-inline constexpr std::string_view kRedLine04 = "RedLine04";
-inline constexpr std::string_view kRedLine05 = "RedLine05";
-inline constexpr std::string_view kRedLine06 = "RedLine06";
-inline constexpr std::array<std::string_view, 6> kRedLines{kRedLine01, kRedLine02, kRedLine03,
-                                                           kRedLine04, kRedLine05, kRedLine06};
+inline constexpr std::array<std::string_view, 6> kLightningStrikes{"Lightning01", "Lightning02", "Lightning03",
+                                                                   "Lightning04", "Lightning05", "Lightning06"};
+inline constexpr std::array<std::string_view, 6> kRedLines{"RedLine01", "RedLine02", "RedLine03",
+                                                           "RedLine04", "RedLine05", "RedLine06"};
 
 }  // namespace names
