@@ -65,8 +65,9 @@ class SdlRenderer {
   void QueueText(const SdlSpriteAtlas::Region& r, engine::Color color, const SDL_FRect& dst);
   void QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color colour);
   void QueueMesh(const engine::Mesh& mesh);
+  // `wrapAtBox`: a paragraph, broken into lines at the box width; otherwise only at newlines.
   void DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize, bool bold,
-                int align, engine::Color color);
+                int align, engine::Color color, bool wrapAtBox);
   // Sends the queued batch or mesh, written as it is when it holds only opaque triangles.
   void Flush(bool opaque);
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -10,10 +11,12 @@ constexpr std::uint64_t kKeepFrames = 90;
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // SDL_ttf counts its users: each one starts and ends it once.
+  if (TTF_Init() != 0) {
     std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
     return;
   }
+  ttfStarted_ = true;
   if (files_.regular.empty()) return;
   ready_ = true;
   if (!Font(48, false)) {
@@ -27,7 +30,7 @@ SdlText::~SdlText() {
     if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  if (TTF_WasInit() > 0) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
@@ -63,6 +66,28 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
     }
   }
   return e.rendered;
+}
+
+float SdlText::LineWidth(std::string_view text, int pixelSize, bool bold) {
+  if (!ready_ || text.empty() || pixelSize <= 0) return 0;
+  auto key = std::make_tuple(std::string(text), pixelSize, bold);
+  if (auto it = widths_.find(key); it != widths_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.width;
+  }
+  int widest = 0;
+  if (TTF_Font* font = Font(pixelSize, bold)) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      const std::string line(text.substr(from, end - from));
+      int w = 0, h = 0;
+      if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+      from = end + 1;
+    }
+  }
+  widths_.emplace(std::move(key), Width{static_cast<float>(widest), frame_});
+  return static_cast<float>(widest);
 }
 
 void SdlText::Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
@@ -103,6 +128,7 @@ void SdlText::EndFrame() {
     if (kv.second.rendered.texture) SDL_DestroyTexture(kv.second.rendered.texture);
     return true;
   });
+  std::erase_if(widths_, [this](auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace platform

@@ -12,15 +12,16 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ui/text_fit.h"
 #include "platform/sdl/font_files.h"
 
 namespace platform {
 
-class SdlText {
+class SdlText : public engine::TextMeasure {
  public:
   // No regular font file: text is off.
   SdlText(SDL_Renderer* renderer, FontFiles fonts);
-  ~SdlText();
+  ~SdlText() override;
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
@@ -39,7 +40,9 @@ class SdlText {
   // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
   // With masks, `texture` asks for the texture too.
   Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align, bool texture = false);
-  // Drops the textures not asked for during the last few frames.
+  // The widest line at that size (0 when text is off); kept while it is asked for.
+  float LineWidth(std::string_view text, int pixelSize, bool bold) override;
+  // Drops the textures and widths not asked for during the last few frames.
   void EndFrame();
 
  private:
@@ -48,6 +51,7 @@ class SdlText {
   SDL_Renderer* renderer_;
   FontFiles files_;
   bool ready_ = false;
+  bool ttfStarted_ = false;
   bool masks_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {
@@ -67,6 +71,11 @@ class SdlText {
     bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
   };
   std::map<Key, Entry, KeyLess> cache_;
+  struct Width {
+    float width = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<std::string, int, bool>, Width> widths_;
   std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
 };
