@@ -116,7 +116,8 @@ void SdlComposedFrame::Mesh(const engine::Mesh& mesh, bool blended) {
   op.firstIndex = static_cast<std::uint32_t>(meshes_.indices.size());
   op.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
   meshes_.vertices.insert(meshes_.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-  for (int i : mesh.indices) meshes_.indices.push_back(i);
+  // The indices stay counted from the mesh's own first vertex, as Run sends it.
+  meshes_.indices.insert(meshes_.indices.end(), mesh.indices.begin(), mesh.indices.end());
   // SDL's triangles cannot be held to a rectangle of output pixels: the frame is drawn whole.
   Add(op, Mix(5, ops_.size()));
 }
@@ -141,12 +142,9 @@ void SdlComposedFrame::Run(const Op& op) {
         const engine::MeshVertex& v = meshes_.vertices[op.firstVertex + i];
         vertices_.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
       }
-      std::vector<int> indices(meshes_.indices.begin() + op.firstIndex,
-                               meshes_.indices.begin() + op.firstIndex + op.indexCount);
-      for (int& i : indices) i -= static_cast<int>(op.firstVertex);
       SDL_SetRenderDrawBlendMode(renderer_, op.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                         static_cast<int>(indices.size()));
+      SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                         meshes_.indices.data() + op.firstIndex, static_cast<int>(op.indexCount));
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       // SDL may hold it (it batches when no renderer was asked for by name); what follows is
       // written straight onto the surface.

@@ -268,6 +268,30 @@ TEST_F(SdlRendererTest, FramesWithShapesSdlDrawsAreDrawnWholeAndSoIsTheNext) {
   EXPECT_TRUE(platform->drawer().Changed()->empty());
 }
 
+// Several shapes too large for a picture in one frame (a full shape cache sends every new shape
+// that way) are each drawn by SDL in their place and order, under the pictures laid over them.
+TEST_F(SdlRendererTest, EveryShapeSdlDrawsInAFrameIsDrawnUnderThePicturesOverIt) {
+  engine::Mesh want;
+  const auto add = [&](engine::Vec2 at, const Shape& shape, engine::Vec2 size, int order) {
+    engine::Sprite& s = AddSprite(at, shape.kind, shape.fill, order, size);
+    s.shape = shape;
+    engine::AppendShape(want, shape, size, {}, platform::SdlRenderer::WorldToLogical(e, at, 0, {1, 1}));
+  };
+  // Framed panels taller than a picture may be, with a gradient, a rim and a halo.
+  const Shape panel{.kind = ShapeKind::RoundedBox, .cornerRadius = 0.1f, .fill = {40, 60, 160, 255},
+                    .radialGradient = true, .centerColor = {110, 140, 230, 255}, .outlineWidth = 0.02f,
+                    .outline = {250, 220, 120, 255}, .glow = 0.005f, .glowColor = {120, 200, 255, 140}};
+  add({-2.6f, 0}, panel, {4.5f, 100}, 0);
+  add({2.6f, 0}, panel, {4.5f, 100}, 1);
+  add({2.6f, 2}, Shape{.kind = ShapeKind::Circle, .fill = {60, 200, 90, 255}, .glow = 0.2f}, {2, 2}, 2);
+  add({-2.6f, -3}, Shape{.kind = ShapeKind::Star, .fill = {250, 200, 60, 255}, .outlineWidth = 0.05f}, {2, 2}, 3);
+  Draw();
+  EXPECT_EQ(platform->drawer().Changed(), nullptr) << "the panels were not drawn by SDL";
+  const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), want, 255);
+  EXPECT_GT(drawn, 400000);
+  EXPECT_LT(off, drawn / 100) << off << " of " << drawn;
+}
+
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
 TEST_F(SdlRendererTest, SeeThroughWidgetsKeepTheirSize) {
   // 0.45 screen pixels per canvas unit: no round fraction.
