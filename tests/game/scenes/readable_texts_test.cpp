@@ -367,9 +367,9 @@ class ReadableTexts : public menutest::MenuSceneTest {
   // slot among them.
   static void LongPlayed() {
     PlayerStats.playerLevel = 999;
-    PlayerStats.playerXp = 98765432;
-    PlayerStats.playerTargetXp = 99999999;
-    PlayerStats.playerBubbleCoin = 987654321;
+    PlayerStats.playerXp = 98765432.0f;
+    PlayerStats.playerTargetXp = 99999999.0f;
+    PlayerStats.playerBubbleCoin = 987654321.0f;
     PlayerStats.playerBlueGemstone = 987654;
     PlayerStats.playerStars = 98765;
     LevelFinishTrueFalse.totalLevelPassCount = 7995;
