@@ -32,7 +32,10 @@ fi
 cleanup() { [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true; }
 trap cleanup EXIT
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The leak check does not follow the dynamic TLS of libraries loaded at run time (the real
+# window's GL driver): GCC 12's LeakSanitizer can read a stale entry there and crash after a
+# test passed. Our own code's thread-locals are static TLS and are still scanned.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD"
 ctest --output-on-failure -j"${BS_JOBS:-$(nproc)}" "$@"

@@ -34,6 +34,7 @@
 #include "game/dev/start_level_directly.h"
 #include "game/dev/soak_sampler.h"
 #include "game/online/win_submission.h"
+#include "game/state/preferences_file.h"
 #include "game/state/save_manager.h"
 #include "game/scenes/scene_catalog.h"
 #include "platform/quit_signals.h"
@@ -127,9 +128,10 @@ bool OpenWindow(const Options& options, const GameFiles& files, Window& window) 
 }
 
 // The player's data folder, ready for a run of any mode: created when missing, --events and
-// --screenshot held off every file the game keeps there (by any name), and what cut-off runs
-// left removed. Empty, with the message printed and `status` set, when the run cannot go on;
-// nothing is written then.
+// --screenshot held off every file the game keeps there (by any name), what cut-off runs left
+// removed, and the player's preferences read (a replay, too, is drawn as the player chose).
+// Empty, with the message printed and `status` set, when the run cannot go on; nothing is
+// written then.
 std::string ReadyDataFolder(const Options& options, int& status) {
   std::string error;
   const std::string dataDirectory = PrepareDataFolder(options, error);
@@ -146,6 +148,7 @@ std::string ReadyDataFolder(const Options& options, int& status) {
     return {};
   }
   RemoveLeftoverFiles(dataDirectory);
+  Preferences = preferences_file::Read(dataDirectory);
   return dataDirectory;
 }
 

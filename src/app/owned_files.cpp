@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/preferences_file.h"
 #include "game/state/save_manager.h"
 #include "platform/online_credentials.h"
 #include "platform/platform_settings.h"
@@ -38,7 +39,7 @@ fs::path Resolve(fs::path p) {
 
 std::vector<std::string> OwnedFileNames() {
   return {std::string(SaveManager::kSaveName) + ".save", platform::GameServicesSettings{}.leaderboardFileName,
-          platform::OnlineCredentialsFile::kFileName};
+          platform::OnlineCredentialsFile::kFileName, std::string(preferences_file::kFileName)};
 }
 
 bool NamesAnOwnedFile(const std::string& path, const std::string& dataDirectory) {

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// Name prefixes of the game's files in the data folder: the save file and the leaderboard, with
-// their temporary and set-aside copies ("<name>.tmp-<pid>", "<name>.unreadable-<n>", …).
+// Name prefixes of the game's files in the data folder: the save file, the leaderboard, the
+// online credentials and the preferences, with their temporary and set-aside copies ("<name>.tmp-<pid>", "<name>.unreadable-<n>", …).
 std::vector<std::string> OwnedFileNames();
 
 // True when `path`, through any symbolic link, relative path or hard link, is or would create

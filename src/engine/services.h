@@ -160,8 +160,8 @@ struct Services {
     ++vibrationCount;
     vibration->Vibrate();
   }
-  // A file the player would miss could not be written (`what`: "save", "board" or
-  // "screenshot"; `why`: one line). The writer has printed it already; the game shows it.
+  // A file the player would miss could not be written (`what`: "save", "board", "screenshot"
+  // or "preferences"; `why`: one line). The writer has printed it already; the game shows it.
   std::function<void(std::string_view what, std::string_view why)> onWriteFailed;
   void WriteFailed(std::string_view what, std::string_view why) {
     if (onWriteFailed) onWriteFailed(what, why);

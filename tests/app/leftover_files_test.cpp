@@ -30,6 +30,7 @@ TEST(LeftoverFiles, ThoseOfEndedRunsGoTheRestStays) {
       {data + "/BubbleSiegeSave.save.tmp-" + dead, false},
       {data + "/BubbleSiegeSave.save.last-good.tmp-" + dead, false},
       {data + "/leaderboard.txt.tmp-" + dead, false},
+      {data + "/BubbleSiegePreferences.xml.tmp-" + dead, false},
       {data + "/replays/20260101-120000.bsreplay.tmp-" + dead, false},
       {data + "/screenshots/bubble-siege-20260101-120000-001.png.tmp-" + dead, false},
       {tmp + "/bubble-siege-replay-" + dead + "-a1B2c3/BubbleSiegeSave.save", false},

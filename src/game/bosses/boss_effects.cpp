@@ -3,24 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_frame.h"
+#include "game/feedback/flash_calm.h"
 #include "game/state/hazard_body.h"
+#include "game/state/look_marks.h"
 #include "game/state/tags.h"
 
 namespace {
 
 // Makes an effect throb: its scale swings around 1 at its own pace.
+// With reduced flashing it throbs no faster than twice a second.
 class EffectPulse : public engine::Behaviour {
  public:
   EffectPulse(float rate, float depth) : rate_(rate), depth_(depth) {}
   void Update() override {
     age_ += engine().time.deltaTime;
-    const float s = 1 + depth_ * std::sin(age_ * rate_);
+    const float s = 1 + depth_ * std::sin(age_ * CalmThrobPace(rate_, 2 * std::numbers::pi_v<float>));
     gameObject().SetLocalScale({s, s, 1});
   }
 
@@ -75,9 +79,11 @@ constexpr std::array<engine::Vec2, 10> kExplosionSpots{{{-0.55f, 0.35f},
 }  // namespace
 
 void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radius) {
-  const engine::Shape drop{.kind = engine::ShapeKind::Ring, .thickness = 0.16f, .fill = {90, 255, 110, 230},
-                           .glow = 0.3f, .glowColor = {90, 255, 110, 120}};
-  frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, 2.3f * radius, 14).GetHandle();
+  // The player's poison on the boss, in the player's mark.
+  const float d = 2.3f * radius;
+  const engine::Shape drop =
+      marks::OwnMark({.kind = engine::ShapeKind::Ring, .thickness = 0.06f, .fill = marks::kOwnPoison}, {d, d});
+  frame.poisonEnemyImage = Part(boss, "poisonEnemyImage", {0, 0}, drop, d, 14).GetHandle();
 
   engine::GameObject& fire = Part(boss, "fireBallParticles", {0, 0},
                                   Burst({255, 110, 20, 200}, {255, 230, 120, 230}, {255, 90, 0, 110}, 12),
@@ -102,6 +108,8 @@ void BuildBossFrameParts(engine::GameObject& boss, BossFrame& frame, float radiu
 void BuildBossBody(engine::GameObject& boss, const engine::Shape& hull, float radius) {
   BuildHazardBody(boss, {.tag = tags::kGameBoss01, .look = hull, .size = {2 * radius, 2 * radius}, .order = 10,
                          .colliderSize = {0.85f * radius, 0.85f * radius}, .moves = false});
+  // The hit blink recolours the hull through it.
+  boss.AddComponent<CalmTint>().sprite = engine::HandleTo(*boss.GetComponent<engine::Sprite>());
 }
 
 void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, engine::Color colour) {
@@ -109,6 +117,7 @@ void BuildNeonFlash(engine::GameObject& boss, BossFrame& frame, float diameter, 
                         .glow = 0.5f, .glowColor = {colour.r, colour.g, colour.b, 170}};
   engine::GameObject& glow = engine::AddSpriteChild(boss, "neonFlash", s, {diameter, diameter}, 11);
   glow.SetActive(false);
+  AddCalmFlash(glow);
   frame.neonFlash = glow.GetHandle();
 }
 

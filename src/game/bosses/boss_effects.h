@@ -8,6 +8,7 @@
 #include "engine/object_template.h"
 #include "engine/sprite.h"
 #include "game/bosses/boss_looks.h"
+#include "game/state/hazard_body.h"
 
 class BossFrame;
 
@@ -31,7 +32,11 @@ template <class Script>
 Script& BuildBoss(engine::GameObject& boss, const BossLook& look) {
   BuildBossBody(boss, look.hull, look.radius);
   Script& script = boss.AddComponent<Script>();
-  for (const BossPart& p : look.parts) engine::AddSpriteChild(boss, p.name, p.look, p.size, p.order, p.at);
+  for (const BossPart& p : look.parts)
+    if (p.edge)
+      AddHazardPicture(boss, p.name, p.look, p.size, p.order, p.at);
+    else
+      engine::AddSpriteChild(boss, p.name, p.look, p.size, p.order, p.at);
   BuildNeonFlash(boss, script, look.neonFlashSize * look.radius, look.neonFlash);
   return script;
 }

@@ -62,6 +62,7 @@ void BossFrame::Start() {
   engine::Sprite* own = gameObject().GetComponent<engine::Sprite>();
   if (!own) own = gameObject().GetComponentInChildren<engine::Sprite>();
   sprite = engine::GameObject::HandleOf(own);
+  blinkTint_ = engine::GameObject::HandleOf(gameObject().GetComponent<CalmTint>());
   FindPositionsForMovementAndAttackInTheScene();
   game::Events().Write(engine(), "boss_spawned", {{"index", bossIndex_}, {"health", maxHealth}});
   ThemeMusic::Play(ThemeMusic::kBossTheme);
@@ -162,11 +163,19 @@ void BossFrame::BossWhenHitBlinksRedAndWhite() {
 }
 
 engine::Sequence BossFrame::BlinkSequence() {
-  if (engine::Sprite* s = sprite.Get()) s->color = kBlinkRed;
+  ShowBlinkColour(kBlinkRed);
   co_await engine::Wait(kBlinkHalfSeconds);
-  if (engine::Sprite* s = sprite.Get()) s->color = {255, 255, 255, 255};
+  ShowBlinkColour({255, 255, 255, 255});
   co_await engine::Wait(kBlinkHalfSeconds);
   whenHitBlinkRedAndWhite = false;
+}
+
+// Through the body's calm tint when it has one, which softens the blink for reduced flashing.
+void BossFrame::ShowBlinkColour(engine::Color c) {
+  if (CalmTint* tint = blinkTint_.Get())
+    tint->Show(c);
+  else if (engine::Sprite* s = sprite.Get())
+    s->color = c;
 }
 
 void BossFrame::StartPoison() {

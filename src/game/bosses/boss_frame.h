@@ -20,6 +20,7 @@
 #include "engine/object_template.h"
 #include "engine/physics_world.h"
 #include "engine/sprite.h"
+#include "game/feedback/flash_calm.h"
 #include "game/state/tags.h"
 
 class BossFrame : public engine::Behaviour {
@@ -110,6 +111,7 @@ class BossFrame : public engine::Behaviour {
   void StartPoison();
   int DamageDraw();
   engine::Sequence BlinkSequence();
+  void ShowBlinkColour(engine::Color c);
   engine::Sequence PoisonIsActiveTimer();
   engine::Sequence PoisonIsActive();
   engine::Sequence SmallExplosion();
@@ -121,6 +123,7 @@ class BossFrame : public engine::Behaviour {
 
   int bossIndex_;
   bool hasHalfHealthAttack_;
+  engine::Handle<CalmTint> blinkTint_;
   bool diving_ = false;  // logged once per dive
   int healthBand_ = 0;  // 0 at or above half, 1 below half, 2 below a quarter
   double poisonEndsAt_ = 0;

@@ -23,7 +23,8 @@ struct BossHazardTable {
   HazardBody mine;             // boss 07
   HazardBody cancelWave;       // boss 07
 
-  // The pictures some of them carry besides their body.
+  // The pictures some of them carry besides their body; those that show the hazard itself (the
+  // swirl, the puffs, the wave's ring) are drawn with AddHazardPicture, in the hazard mark.
   engine::Shape blackHoleSwirl;
   engine::Shape poisonPuff;
   engine::Shape bombFuse;

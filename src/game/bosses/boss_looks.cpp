@@ -24,8 +24,7 @@ engine::Shape Pod(float side) {
 BossLook Boss01() {
   return {.hull = {.kind = ShapeKind::Star, .sides = 8, .innerRatio = 0.72f,
                    .fill = {150, 30, 60, 255}, .radialGradient = true, .centerColor = {255, 150, 120, 255},
-                   .outlineWidth = 0.03f, .outline = {255, 220, 220, 255},
-                   .glow = 0.15f, .glowColor = {255, 60, 90, 110}, .highlight = 0.35f},
+                   .glow = 0.15f, .highlight = 0.35f},
           .radius = 1.7f,
           .parts = {{"bossEye",
                      {.kind = ShapeKind::Circle,
@@ -40,13 +39,12 @@ BossLook Boss01() {
 BossLook Boss02() {
   return {.hull = {.kind = ShapeKind::Polygon, .sides = 6,
                    .fill = {70, 30, 110, 255}, .radialGradient = true, .centerColor = {150, 255, 110, 255},
-                   .outlineWidth = 0.035f, .outline = {190, 255, 150, 255},
-                   .glow = 0.18f, .glowColor = {110, 255, 90, 110}, .highlight = 0.3f},
+                   .glow = 0.18f, .highlight = 0.3f},
           .radius = kBoss02Radius,
           .parts = {{"bossSpikes",
                      {.kind = ShapeKind::Star, .sides = 6, .innerRatio = 0.78f,
                       .fill = {120, 200, 80, 255}, .radialGradient = true, .centerColor = {40, 20, 60, 255}},
-                     {2.5f * kBoss02Radius, 2.5f * kBoss02Radius}, 9},
+                     {2.5f * kBoss02Radius, 2.5f * kBoss02Radius}, 9, {}, true},
                     {"bossVent", Vent(), {0.75f, 0.75f}, 11, {-0.55f * kBoss02Radius, -0.35f * kBoss02Radius}},
                     {"bossVent", Vent(), {0.75f, 0.75f}, 11, {0.55f * kBoss02Radius, -0.35f * kBoss02Radius}}},
           .neonFlash = {140, 255, 230, 255}};
@@ -56,8 +54,7 @@ BossLook Boss02() {
 BossLook Boss03() {
   return {.hull = {.kind = ShapeKind::Star, .sides = 12, .innerRatio = 0.84f,
                    .fill = {40, 80, 160, 255}, .radialGradient = true, .centerColor = {150, 200, 255, 255},
-                   .outlineWidth = 0.03f, .outline = {200, 230, 255, 255},
-                   .glow = 0.15f, .glowColor = {80, 160, 255, 110}, .highlight = 0.3f},
+                   .glow = 0.15f, .highlight = 0.3f},
           .radius = 1.7f,
           .parts = {{"bossCore",
                      {.kind = ShapeKind::Circle,
@@ -72,8 +69,7 @@ BossLook Boss03() {
 BossLook Boss04() {
   return {.hull = {.kind = ShapeKind::Polygon, .sides = 6,
                    .fill = {40, 90, 150, 255}, .radialGradient = true, .centerColor = {150, 210, 255, 255},
-                   .outlineWidth = 0.05f, .outline = {200, 235, 255, 255},
-                   .glow = 0.12f, .glowColor = {80, 170, 255, 110}, .highlight = 0.3f},
+                   .glow = 0.12f, .highlight = 0.3f},
           .radius = 1.6f,
           .parts = {{"bossCore",
                      {.kind = ShapeKind::Star, .sides = 6, .innerRatio = 0.55f,
@@ -87,11 +83,10 @@ BossLook Boss04() {
 BossLook Boss05() {
   return {.hull = {.kind = ShapeKind::Star, .sides = 14, .innerRatio = 0.78f,
                    .fill = {110, 40, 170, 255}, .radialGradient = true, .centerColor = {230, 200, 255, 255},
-                   .outlineWidth = 0.03f, .outline = {240, 220, 255, 255},
-                   .glow = 0.15f, .glowColor = {190, 90, 255, 110}, .highlight = 0.3f},
+                   .glow = 0.15f, .highlight = 0.3f},
           .radius = 1.6f,
-          .parts = {{"leftPod", Pod(-1), {1.0f, 1.0f}, 11, {-1.55f, 0}},
-                    {"rightPod", Pod(1), {1.0f, 1.0f}, 11, {1.55f, 0}}},
+          .parts = {{"leftPod", Pod(-1), {1.0f, 1.0f}, 11, {-1.55f, 0}, true},
+                    {"rightPod", Pod(1), {1.0f, 1.0f}, 11, {1.55f, 0}, true}},
           .neonFlash = {190, 110, 255, 255}};
 }
 
@@ -99,8 +94,7 @@ BossLook Boss05() {
 BossLook Boss07() {
   return {.hull = {.kind = ShapeKind::Circle,
                    .fill = {20, 110, 110, 255}, .radialGradient = true, .centerColor = {150, 255, 230, 255},
-                   .outlineWidth = 0.04f, .outline = {200, 255, 240, 255},
-                   .glow = 0.12f, .glowColor = {60, 255, 210, 110}, .highlight = 0.3f},
+                   .glow = 0.12f, .highlight = 0.3f},
           .radius = 1.4f,
           .neonFlash = {120, 255, 240, 255},
           .neonFlashSize = 2.5f};

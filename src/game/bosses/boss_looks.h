@@ -1,6 +1,6 @@
 #pragma once
 // The bosses' pictures as one table: each boss's hull and body radius, the parts drawn on it and
-// its neon flash. BuildBoss (boss_effects.h) gives a boss its row.
+// its neon flash. BuildBoss (boss_effects.h) gives a boss its row, and the hull the hazard mark.
 
 #include <vector>
 
@@ -13,6 +13,7 @@ struct BossPart {
   engine::Vec2 size;
   int order;
   engine::Vec2 at{};
+  bool edge = false;  // stands out of the hull, so it wears the hazard mark as the hull does
 };
 
 struct BossLook {

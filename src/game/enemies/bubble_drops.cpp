@@ -25,22 +25,23 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr int kDropOrder = 12;
-constexpr engine::Color kWhite{255, 255, 255, 255};
 
+// Every piece of a drop or a fan is the hazard's own picture, in the hazard mark.
 GameObject& Piece(GameObject& parent, const char* name, const Shape& shape, Vec2 size, Vec2 at = {}, float turn = 0,
                   int order = kDropOrder) {
-  GameObject& p = engine::AddSpriteChild(parent, name, shape, size, order, at);
+  GameObject& p = AddHazardPicture(parent, name, shape, size, order, at);
   p.SetLocalEuler({0, 0, turn});
   return p;
 }
 
+// The enemies' heal: a crimson plus, the red bubbles' own colour, in the hazard mark, so that it
+// never reads as a pickup for the ship.
 Shape PlusSign() {
   const float a = 0.16f, b = 0.5f;
   return {.kind = engine::ShapeKind::Custom,
           .points = {{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a},
                      {a, -b}, {-a, -b}, {-a, -a}, {-b, -a}, {-b, a}, {-a, a}},
-          .fill = {60, 220, 90, 255}, .radialGradient = true, .centerColor = {220, 255, 220, 255},
-          .outlineWidth = 0.05f, .outline = kWhite, .glow = 0.25f, .glowColor = {90, 255, 120, 110}};
+          .fill = {170, 20, 40, 255}, .radialGradient = true, .centerColor = {255, 130, 140, 255}};
 }
 
 // Degrees that turn a shape pointing down (-y) to point along the velocity.
@@ -53,7 +54,7 @@ Vec2 Turned(Vec2 p, float degrees) {
 
 // A lightning bolt: thin strokes joined in a zigzag along the flight, with a hot glow.
 void LightningLook(GameObject& o, float turn) {
-  const Shape stroke = NeonLook({255, 240, 80, 255}, {255, 255, 230, 255}, {150, 220, 255, 150});
+  const Shape stroke = NeonLook({255, 240, 80, 255}, {255, 255, 230, 255});
   constexpr Vec2 kCorners[] = {{0.12f, 0.5f}, {-0.14f, 0.14f}, {0.12f, -0.1f}, {-0.06f, -0.5f}};
   for (std::size_t i = 0; i + 1 < std::size(kCorners); ++i) {
     const Vec2 a = kCorners[i], b = kCorners[i + 1];
@@ -65,11 +66,12 @@ void LightningLook(GameObject& o, float turn) {
   }
 }
 
-// A glue blob with two drips trailing behind it.
+// A blob of white glue with two drips trailing behind it: milky, never the orange of the orange
+// bubbles that throw it.
 void GlueLook(GameObject& o, float turn) {
   const Shape blob{.kind = engine::ShapeKind::Circle,
-                   .fill = {230, 140, 30, 255}, .radialGradient = true, .centerColor = {255, 215, 130, 255},
-                   .glow = 0.25f, .glowColor = {255, 160, 40, 100}};
+                   .fill = {222, 218, 200, 255}, .radialGradient = true, .centerColor = {255, 255, 248, 255},
+                   .highlight = 0.5f};
   Piece(o, "blob", blob, {0.6f, 0.6f});
   Piece(o, "drip", blob, {0.26f, 0.26f}, Turned({0.12f, 0.38f}, turn));
   Piece(o, "drip", blob, {0.16f, 0.16f}, Turned({-0.08f, 0.56f}, turn));
@@ -78,9 +80,7 @@ void GlueLook(GameObject& o, float turn) {
 // A pink dart, point first.
 void PinkLook(GameObject& o, float turn) {
   const Shape dart{.kind = engine::ShapeKind::Custom, .points = {{0, -0.5f}, {0.25f, 0.3f}, {0, 0.12f}, {-0.25f, 0.3f}},
-                   .fill = {255, 80, 190, 255}, .radialGradient = true, .centerColor = {255, 220, 245, 255},
-                   .outlineWidth = 0.04f, .outline = {255, 230, 250, 255},
-                   .glow = 0.25f, .glowColor = {255, 90, 200, 120}};
+                   .fill = {255, 80, 190, 255}, .radialGradient = true, .centerColor = {255, 220, 245, 255}};
   Piece(o, "dart", dart, {0.5f, 0.8f}, {}, turn);
 }
 
@@ -120,9 +120,9 @@ engine::Template GreenSmoke() {
             // The smoke has no motion of its own: its body carries it down to the bottom edge.
             o.GetComponent<engine::Rigidbody>()->SetVelocity({0, -2});
             o.AddComponent<GreenBubblePoisonCloudAttackSc>();
+            // A murky, sickly smoke, far from the player's own bright clouds.
             const Shape puff{.kind = engine::ShapeKind::Circle,
-                             .fill = {70, 200, 60, 150}, .radialGradient = true, .centerColor = {170, 255, 120, 190},
-                             .glow = 0.4f, .glowColor = {80, 220, 60, 80}};
+                             .fill = {85, 110, 30, 215}, .radialGradient = true, .centerColor = {150, 175, 60, 235}};
             struct Puff {
               Vec2 at;
               float size;
@@ -144,8 +144,7 @@ engine::Template CancelShockWave() {
             BuildHazardBody(o, {.tag = tags::kCancelShockWave, .colliderSize = {1.6f, 1.6f}, .moves = false});
             o.AddComponent<CancelShockWaveDestroySc>();
             const Shape ring{.kind = engine::ShapeKind::Ring, .thickness = 0.1f,
-                             .fill = {120, 240, 255, 220}, .radialGradient = true, .centerColor = {255, 255, 255, 255},
-                             .glow = 0.25f, .glowColor = {120, 240, 255, 100}};
+                             .fill = {235, 240, 250, 230}, .radialGradient = true, .centerColor = {255, 255, 255, 255}};
             GameObject& wave = Piece(o, "wave", ring, {3.2f, 3.2f});
             // The ring spreads to the reach of the trigger and fades within the wave's one second.
             auto& anim = wave.AddComponent<engine::Animator>();
@@ -172,7 +171,7 @@ engine::Template BlueSpikes(int size) {
   const HazardBody spikes{
       .tag = tags::kBlueEnemySpikes,
       .look = {.kind = engine::ShapeKind::Star, .sides = 14, .innerRatio = 0.78f, .fill = {170, 200, 230, 255},
-               .outlineWidth = 0.02f, .outline = {60, 90, 140, 255}},
+               .outlineWidth = 0.03f},
       .size = {2.6f * r, 2.6f * r}, .order = 9, .colliderSize = {r * 1.15f, r * 1.15f}};
   return {"spikes0" + std::to_string(size), [spikes](GameObject& o) { BuildHazardBody(o, spikes); }};
 }

@@ -6,45 +6,48 @@
 #include "game/enemies/bubble_classes.h"
 #include "game/enemies/bubble_drops.h"
 #include "game/enemies/bubble_sizes.h"
+#include "game/enemies/bubble_symbols.h"
 #include "game/enemies/enemy_move.h"
+#include "game/state/look_marks.h"
+#include "game/state/preferences.h"
 
 namespace {
 
+// The body and centre colour by colour, in the order of BubbleColour; the rim and halo are the
+// hazard mark's, the same on every bubble.
 struct BubbleLook {
   engine::Color fill;
   engine::Color centre;
-  engine::Color outline;
-  engine::Color glow;
-  float outlineWidth;
 };
-
-// By colour, in the order of BubbleColour.
 constexpr std::array<BubbleLook, kBubbleColourCount> kLooks{{
-    {{34, 30, 48, 255}, {104, 96, 140, 255}, {170, 150, 230, 255}, {120, 80, 200, 110}, 0.05f},   // black
-    {{24, 104, 230, 255}, {140, 205, 255, 255}, {205, 235, 255, 255}, {60, 150, 255, 110}, 0.04f},  // blue
-    {{176, 184, 200, 255}, {250, 252, 255, 255}, {90, 230, 255, 255}, {140, 240, 255, 100}, 0.07f},  // cancel
-    {{214, 150, 16, 255}, {255, 238, 140, 255}, {255, 250, 200, 255}, {255, 200, 60, 130}, 0.06f},  // gold
-    {{36, 168, 60, 255}, {176, 255, 150, 255}, {210, 255, 200, 255}, {80, 255, 110, 100}, 0.04f},   // green
-    {{200, 236, 40, 255}, {255, 255, 220, 255}, {120, 230, 255, 255}, {160, 255, 255, 140}, 0.06f},  // lightning
-    {{250, 120, 16, 255}, {255, 210, 140, 255}, {255, 235, 200, 255}, {255, 140, 40, 110}, 0.04f},  // orange
-    {{246, 84, 176, 255}, {255, 200, 236, 255}, {255, 230, 245, 255}, {255, 100, 200, 110}, 0.04f},  // pink
-    {{132, 52, 214, 255}, {214, 170, 255, 255}, {235, 215, 255, 255}, {160, 80, 255, 110}, 0.04f},  // purple
-    {{214, 28, 40, 255}, {255, 150, 140, 255}, {255, 210, 200, 255}, {255, 60, 60, 110}, 0.04f},    // red
+    {{34, 30, 48, 255}, {104, 96, 140, 255}},     // black
+    {{24, 104, 230, 255}, {140, 205, 255, 255}},  // blue
+    {{176, 184, 200, 255}, {250, 252, 255, 255}},  // cancel
+    {{214, 150, 16, 255}, {255, 238, 140, 255}},  // gold
+    {{36, 168, 60, 255}, {176, 255, 150, 255}},   // green
+    {{200, 236, 40, 255}, {255, 255, 220, 255}},  // lightning
+    {{250, 120, 16, 255}, {255, 210, 140, 255}},  // orange
+    {{246, 84, 176, 255}, {255, 200, 236, 255}},  // pink
+    {{132, 52, 214, 255}, {214, 170, 255, 255}},  // purple
+    {{214, 28, 40, 255}, {255, 150, 140, 255}},   // red
 }};
 
 engine::Shape BubbleShape(BubbleColour colour) {
   const BubbleLook& l = kLooks[static_cast<std::size_t>(colour)];
   return {.kind = engine::ShapeKind::Circle, .fill = l.fill, .radialGradient = true, .centerColor = l.centre,
-          .outlineWidth = l.outlineWidth, .outline = l.outline, .glow = 0.18f, .glowColor = l.glow, .highlight = 0.7f};
+          .highlight = 0.7f};
 }
 
-engine::Shape GlowRing(engine::Color fill, float thickness, engine::Color glow) {
-  return {.kind = engine::ShapeKind::Ring, .thickness = thickness, .fill = fill, .glow = 0.2f, .glowColor = glow};
+engine::Shape GlowRing(engine::Color fill, float thickness) {
+  return {.kind = engine::ShapeKind::Ring, .thickness = thickness, .fill = fill};
 }
 
-void AddSizedSprite(engine::GameObject& o, engine::Shape shape, float radius, int order) {
-  o.AddComponent<engine::Sprite>(std::move(shape), engine::Vec2{2 * radius, 2 * radius},
-                                 engine::Color{255, 255, 255, 255}, order);
+// A look `radius` large in the mark of whose it is.
+enum class Whose { Hazard, Own };
+void AddSizedSprite(engine::GameObject& o, const engine::Shape& shape, float radius, int order, Whose whose) {
+  const engine::Vec2 size{2 * radius, 2 * radius};
+  o.AddComponent<engine::Sprite>(whose == Whose::Own ? marks::OwnMark(shape, size) : marks::HazardMark(shape, size),
+                                 size, engine::Color{255, 255, 255, 255}, order);
 }
 
 }  // namespace
@@ -56,7 +59,11 @@ std::string BubbleTemplateName(BubbleColour colour, int size) {
 void AddBubbleBody(engine::GameObject& o, BubbleColour colour, int size) {
   const float r = field::kBubbleRadius[size];
   o.tag = std::string(ColourInfo(colour).tag);
-  AddSizedSprite(o, BubbleShape(colour), r, 10);
+  AddSizedSprite(o, BubbleShape(colour), r, 10, Whose::Hazard);
+  // Over the body, in the same object: the symbol moves, turns and goes with the bubble.
+  if (Preferences.colourAidOnOff)
+    o.AddComponent<engine::Sprite>(BubbleSymbol(colour), engine::Vec2{kBubbleSymbolScale * r, kBubbleSymbolScale * r},
+                                   engine::Color{255, 255, 255, 255}, 10);
   o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{r, r});
   o.AddComponent<engine::Rigidbody>();
 }
@@ -70,7 +77,9 @@ engine::Template BubbleTemplate(BubbleColour colour, int size, engine::Handle<en
             BubbleSc& bubble = AddBubbleSc(o, colour, size);
             bubble.rend = o.GetComponent<engine::Sprite>();
             engine::GameObject& poison = o.AddChild("poisonEnemyImage");
-            AddSizedSprite(poison, GlowRing({90, 255, 70, 220}, 0.12f, {90, 255, 70, 120}), r * 1.08f, 11);
+            // The player's poison on it: a thin ring of the clouds' colour just outside the bubble's
+            // rim, in the player's mark, so the bubble still shows its own.
+            AddSizedSprite(poison, GlowRing(marks::kOwnPoison, 0.05f), r * 1.22f, 11, Whose::Own);
             poison.SetActive(false);
             bubble.poisonEnemyImage = poison.GetHandle();
 
@@ -79,7 +88,7 @@ engine::Template BubbleTemplate(BubbleColour colour, int size, engine::Handle<en
             if (info.extra == BubbleExtra::ShieldCycle) {
               engine::GameObject& shield = o.AddChild("purpleShield");
               shield.tag = std::string(tags::kPurpleShield);
-              AddSizedSprite(shield, GlowRing({220, 190, 255, 230}, 0.08f, {170, 110, 255, 140}), r * 1.3f, 11);
+              AddSizedSprite(shield, GlowRing({220, 190, 255, 230}, 0.08f), r * 1.3f, 11, Whose::Hazard);
               shield.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{r * 1.3f, r * 1.3f});
               shield.SetActive(false);
               bubble.purpleShield = shield.GetHandle();

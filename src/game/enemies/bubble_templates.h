@@ -12,8 +12,8 @@
 // "greenEnemy3" and so on: the names the colour table gives the child templates.
 std::string BubbleTemplateName(BubbleColour colour, int size);
 
-// What every bubble object has whatever its class: the colour's tag and look, and a trigger and
-// body of the drawn size.
+// What every bubble object has whatever its class: the colour's tag and look (with its symbol
+// while the colour aid is on), and a trigger and body of the drawn size.
 void AddBubbleBody(engine::GameObject& o, BubbleColour colour, int size);
 
 // `spawnPos1` is the marker a fallen bubble returns to; without one it returns to the spawn line.

@@ -34,5 +34,6 @@ inline constexpr std::string_view kSaveLost = "Your save was damaged and could n
 inline constexpr std::string_view kSaveNotWritten = "Your progress could not be saved.";
 inline constexpr std::string_view kBoardNotWritten = "The leaderboard could not be saved.";
 inline constexpr std::string_view kScreenshotNotWritten = "The screenshot could not be saved.";
+inline constexpr std::string_view kPreferencesNotWritten = "Your settings could not be saved.";
 
 }  // namespace alert_texts

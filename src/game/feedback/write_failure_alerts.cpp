@@ -13,10 +13,11 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kMessages{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMessages{{
     {"save", alert_texts::kSaveNotWritten},
     {"board", alert_texts::kBoardNotWritten},
     {"screenshot", alert_texts::kScreenshotNotWritten},
+    {"preferences", alert_texts::kPreferencesNotWritten},
 }};
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "game/player/projectile_templates.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/physics_world.h"
@@ -10,6 +13,7 @@
 #include "game/player/poison_projectile_move.h"
 #include "game/player/pr_destroy.h"
 #include "game/player/pr_explosion_destroy.h"
+#include "game/state/look_marks.h"
 #include "game/state/tags.h"
 
 namespace {
@@ -27,21 +31,22 @@ constexpr std::array<AddMover, 7> MoverAdders(std::index_sequence<I...>) {
   return {[](GameObject& o) { o.AddComponent<ProjectileMove<Colour, static_cast<int>(I) + 1>>(); }...};
 }
 
+// The bolt's own colour; the edge, halo and glint are the player's mark.
 struct BoltLook {
   Color core;
-  Color glow;
   Color impact;
 };
-constexpr BoltLook kBlueLook{{170, 230, 255, 255}, {40, 140, 255, 140}, {150, 220, 255, 255}};
-constexpr BoltLook kRedLook{{255, 200, 170, 255}, {255, 50, 30, 150}, {255, 140, 90, 255}};
+constexpr BoltLook kBlueLook{{120, 200, 255, 255}, {150, 220, 255, 255}};
+constexpr BoltLook kRedLook{{255, 90, 120, 255}, {255, 140, 160, 255}};
 
 const BoltLook& LookOf(ProjectileColour colour) { return colour == ProjectileColour::Blue ? kBlueLook : kRedLook; }
 
 Template MakeImpact(ProjectileColour colour) {
   return {colour == ProjectileColour::Blue ? "blueExplosion" : "redExplosion", [colour](GameObject& o) {
-            const Shape s{.kind = ShapeKind::Star, .sides = 6, .innerRatio = 0.45f, .fill = LookOf(colour).impact,
-                          .glow = 0.3f, .glowColor = LookOf(colour).glow};
-            o.AddComponent<engine::Sprite>(s, engine::Vec2{0.45f, 0.45f}, Color{255, 255, 255, 220}, 6);
+            constexpr engine::Vec2 kSize{0.45f, 0.45f};
+            const Shape s = marks::OwnMark(
+                {.kind = ShapeKind::Star, .sides = 6, .innerRatio = 0.45f, .fill = LookOf(colour).impact}, kSize);
+            o.AddComponent<engine::Sprite>(s, kSize, Color{255, 255, 255, 220}, 6);
             o.AddComponent<PrExplosionDestroy>();
           }};
 }
@@ -64,14 +69,28 @@ const std::array<Template, 7>& Bolts() {
   return bolts;
 }
 
+// A puffy cloud: a disc with seven soft bumps round its edge.
+std::vector<engine::Vec2> PuffOutline() {
+  constexpr int kPoints = 56;
+  std::vector<engine::Vec2> points;
+  for (int i = 0; i < kPoints; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+    const float r = 0.42f + 0.08f * std::abs(std::sin(3.5f * a));
+    points.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return points;
+}
+
 template <int Side>
 Template MakeCloud() {
   return {Side == 1 ? "poisonCloud01" : "poisonCloud02", [](GameObject& o) {
             using namespace projectile_shape;
             o.tag = tags::kProjectileGreen;
-            const Shape s{.kind = ShapeKind::Circle,
-                          .fill = {90, 230, 90, 170}, .radialGradient = true, .centerColor = {200, 255, 160, 220},
-                          .glow = 0.35f, .glowColor = {60, 255, 80, 90}};
+            // Bright and clear where the enemies' smoke is murky, in the player's mark.
+            const Shape s = marks::OwnMark({.kind = ShapeKind::Custom, .points = PuffOutline(),
+                                            .fill = marks::kOwnPoison, .radialGradient = true,
+                                            .centerColor = {240, 255, 240, 255}},
+                                           {kCloudSize, kCloudSize});
             o.AddComponent<engine::Sprite>(s, engine::Vec2{kCloudSize, kCloudSize}, Color{255, 255, 255, 230}, 4);
             o.AddComponent<engine::Collider>(engine::ColliderShape::Circle, engine::Vec2{kCloudRadius, kCloudRadius});
             o.AddComponent<engine::Rigidbody>();
@@ -86,9 +105,9 @@ Template BoltTemplate(ProjectileColour colour, std::string name, void (*addMover
   return {std::move(name), [colour, blue, addMover](GameObject& o) {
             using namespace projectile_shape;
             o.tag = blue ? tags::kProjectileBlue : tags::kProjectileRed;
-            const Shape s{.kind = ShapeKind::Capsule,
-                          .fill = LookOf(colour).core, .radialGradient = true, .centerColor = {255, 255, 255, 255},
-                          .glow = 0.5f, .glowColor = LookOf(colour).glow};
+            const Shape s = marks::OwnMark({.kind = ShapeKind::Capsule, .fill = LookOf(colour).core,
+                                            .radialGradient = true, .centerColor = {255, 255, 255, 255}},
+                                           kSpriteSize);
             o.AddComponent<engine::Sprite>(s, kSpriteSize, Color{255, 255, 255, 255}, 5);
             o.AddComponent<engine::Collider>(engine::ColliderShape::Box, engine::Vec2{kColliderWidth, kColliderHeight},
                                              engine::Vec2{0, kColliderOffsetY});

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/sprite.h"
+#include "game/state/look_marks.h"
 
 namespace {
 
@@ -131,11 +132,11 @@ const Template& PlayerBubbleTemplate() {
 
 const Template& PlayerShieldTemplate() {
   static const Template t{"Shield", [](GameObject& o) {
-                            const Shape s{.kind = ShapeKind::Ring, .thickness = 0.07f,
-                                          .fill = {90, 240, 255, 220}, .radialGradient = true,
-                                          .centerColor = {160, 250, 255, 60},
-                                          .glow = 0.2f, .glowColor = {60, 220, 255, 120}};
                             const float d = ship_look::kShieldDiameter;
+                            const Shape s = marks::OwnMark({.kind = ShapeKind::Ring, .thickness = 0.07f,
+                                                            .fill = {190, 235, 255, 230}, .radialGradient = true,
+                                                            .centerColor = {220, 245, 255, 70}},
+                                                           {d, d});
                             o.AddComponent<engine::Sprite>(s, Vec2{d, d}, Color{255, 255, 255, 255}, 14);
                           }};
   return t;

@@ -12,8 +12,8 @@ namespace {
 using engine::GameObject;
 using namespace menu_layout;
 
-// The four switches in their order: caption, object names of the two looks, the looks' fields
-// and the operation both looks are bound to.
+// The switches in their order: caption, object names of the two looks, the looks' fields and the
+// operation both looks are bound to.
 struct Switch {
   const char* caption;
   const char* on;
@@ -30,7 +30,13 @@ constexpr Switch kSwitches[] = {
      &Settings::HowToPlayOnOff},
     {"Google Play sign-in", "googlePlayOn", "googlePlayOff", &Settings::googlePlayOn, &Settings::googlePlayOff,
      &Settings::GooglePlayOnOff},
+    {"Colour symbols", "colourAidOn", "colourAidOff", &Settings::colourAidOn, &Settings::colourAidOff,
+     &Settings::ColourAidOnOff},
+    {"Reduce flashing", "reducedFlashOn", "reducedFlashOff", &Settings::reducedFlashOn, &Settings::reducedFlashOff,
+     &Settings::ReducedFlashOnOff},
 };
+// Six rows between the page's title and its foot.
+constexpr float kFirstRowY = 450, kRowStep = 215, kRowHeight = 180;
 
 }  // namespace
 
@@ -42,9 +48,9 @@ void BuildSettingsPage(engine::Engine& engine, GameObject& page) {
   settings.placeholder = owner.AddChild("SettingsPlaceholder").GetHandle();
   // The home screen's buttons exist (and are active) by the time its pages are built.
   if (GameObject* howToPlay = engine.Find("HowToPlayButton")) settings.howToPlayButton = howToPlay->GetHandle();
-  float y = 420;
+  float y = kFirstRowY;
   for (const Switch& s : kSwitches) {
-    engine::Image& card = engine::AddImageObject(page, std::string(s.on) + "Row", {0, y}, {920, 220}, kCardColor,
+    engine::Image& card = engine::AddImageObject(page, std::string(s.on) + "Row", {0, y}, {920, kRowHeight}, kCardColor,
                                                  kPageLayer + 1);
     card.shape.cornerRadius = 0.15f;
     engine::Label& caption = engine::AddLabelObject(card.gameObject(), "Caption", s.caption, {-170, 0}, 46,
@@ -63,7 +69,7 @@ void BuildSettingsPage(engine::Engine& engine, GameObject& page) {
     }
     settings.*s.onField = on.gameObject().GetHandle();
     settings.*s.offField = off.gameObject().GetHandle();
-    y -= 280;
+    y -= kRowStep;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/state/dev_options.h"
 #include "game/scenes/menu/go_back_main_scene.h"
 #include "game/feedback/key_hints.h"
+#include "game/feedback/flash_calm.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
 #include "game/dev/autopilot.h"
@@ -27,6 +28,7 @@
 #include "game/scenes/button_looks.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/panel_frame.h"
+#include "game/state/look_marks.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
 
@@ -101,6 +103,9 @@ GameObject& BuildStayAliveOffer(engine::Engine& e) {
   return root;
 }
 
+// The canvas is as tall as the camera's view: 1920 canvas units over its height in world units.
+constexpr float kWorldUnitsPerCanvasUnit = 2 * field::kCameraSize / 1920.0f;
+
 // What a skill button shows on its disc.
 struct IconPiece {
   engine::Shape shape;
@@ -108,27 +113,30 @@ struct IconPiece {
   Vec2 size;
 };
 
-engine::Shape IconShape(engine::ShapeKind kind, Color fill, Color glow) {
-  return {.kind = kind, .fill = fill, .glow = 0.3f, .glowColor = glow};
-}
+engine::Shape IconShape(engine::ShapeKind kind, Color fill) { return {.kind = kind, .fill = fill}; }
 
-// Two red shots side by side: the red projectiles.
+// A red bolt shooting up with a hot tip: the red projectiles. One upright arrow, never the pause
+// button's two bars.
 std::vector<IconPiece> RedIcon() {
-  const engine::Shape shot = IconShape(engine::ShapeKind::Capsule, {255, 120, 100, 255}, {255, 60, 40, 150});
-  return {{shot, {-18, 0}, {20, 70}}, {shot, {18, 0}, {20, 70}}};
+  engine::Shape head = IconShape(engine::ShapeKind::Custom, {255, 90, 110, 255});
+  head.points = {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  head.radialGradient = true;
+  head.centerColor = {255, 225, 200, 255};
+  const engine::Shape shaft = IconShape(engine::ShapeKind::Capsule, {255, 90, 110, 255});
+  return {{shaft, {0, -14}, {24, 50}}, {head, {0, 16}, {62, 44}}};
 }
 
-// A small poison cloud.
+// A small poison cloud of the player's clouds' colour.
 std::vector<IconPiece> GreenIcon() {
-  const engine::Shape puff = IconShape(engine::ShapeKind::Circle, {170, 255, 130, 255}, {90, 255, 70, 120});
+  const engine::Shape puff = IconShape(engine::ShapeKind::Circle, marks::kOwnPoison);
   return {{puff, {0, -6}, {52, 52}}, {puff, {-22, 6}, {38, 38}}, {puff, {22, 8}, {40, 40}}};
 }
 
 // A shield with a ring around it.
 std::vector<IconPiece> ShieldIcon() {
-  engine::Shape crest = IconShape(engine::ShapeKind::Custom, {200, 245, 255, 255}, {120, 230, 255, 140});
+  engine::Shape crest = IconShape(engine::ShapeKind::Custom, {200, 245, 255, 255});
   crest.points = {{-0.45f, 0.45f}, {0.45f, 0.45f}, {0.45f, 0.0f}, {0.0f, -0.5f}, {-0.45f, 0.0f}};
-  engine::Shape ring = IconShape(engine::ShapeKind::Ring, {200, 245, 255, 220}, {120, 230, 255, 100});
+  engine::Shape ring = IconShape(engine::ShapeKind::Ring, {200, 245, 255, 220});
   ring.thickness = 0.08f;
   return {{ring, {0, 0}, {96, 96}}, {crest, {0, 2}, {50, 56}}};
 }
@@ -162,9 +170,10 @@ ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject
     engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
     button.shape = engine::Shape{.kind = engine::ShapeKind::Circle,
                                  .outlineWidth = 0.05f, .outline = {255, 255, 255, 200}, .highlight = 0.4f};
+    // The skills are the player's: every icon wears the player's mark, as wide as on the field.
     for (const IconPiece& piece : b.icon())
       engine::AddImageObject(button.gameObject(), "icon", piece.at, piece.size, {255, 255, 255, 255}, kSkillLayer + 1)
-          .shape = piece.shape;
+          .shape = marks::OwnMark(piece.shape, piece.size * kWorldUnitsPerCanvasUnit);
     // The key on a small badge at the top corner, shown once the keyboard has been used.
     engine::Image& badge = engine::AddImageObject(button.gameObject(), "key", {40, 44}, {50, 50}, {12, 16, 44, 235},
                                                   kSkillLayer + 2);
@@ -206,7 +215,10 @@ ShipModels AddShipModels(engine::Engine& engine, GameObject& ship) {
   }
   m.engine = Part(engine, PlayerEngineTemplate(), ship, kEngineOffset, true).GetHandle();
   m.bubble = Part(engine, PlayerBubbleTemplate(), ship, {}, true).GetHandle();
-  m.shield = Part(engine, PlayerShieldTemplate(), ship, {}, false).GetHandle();
+  GameObject& shield = Part(engine, PlayerShieldTemplate(), ship, {}, false);
+  // Its blinks before it ends fade in and out with reduced flashing.
+  AddCalmFlash(shield);
+  m.shield = shield.GetHandle();
   m.explosion = Part(engine, PlayerExplosionTemplate(), ship, {}, false).GetHandle();
   return m;
 }

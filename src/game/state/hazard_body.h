@@ -2,6 +2,7 @@
 // The body of an attack object, a boss's or a bubble's drop: the tag the ship's contacts read,
 // its look, its trigger and whether a rigidbody carries it, as one row per attack.
 
+#include <string>
 #include <string_view>
 
 #include "engine/game_object.h"
@@ -19,9 +20,15 @@ struct HazardBody {
   bool moves = true;            // a rigidbody carries it
 };
 
-// The neon attacks' look: an upright capsule shading from `core` to `fill` in a halo of `glowColor`.
-engine::Shape NeonLook(engine::Color fill, engine::Color core, engine::Color glowColor, float glow = 0.6f);
+// The neon attacks' look: an upright capsule shading from `core` to `fill` in a halo at least
+// `glow` wide (the hazard mark colours it).
+engine::Shape NeonLook(engine::Color fill, engine::Color core, float glow = 0.6f);
 
-// Gives `o` the tag, a sprite of the look, the trigger and, when it moves, a rigidbody, in that
-// order.
+// Gives `o` the tag, a sprite of the look with the hazard mark, the trigger and, when it moves, a
+// rigidbody, in that order.
 void BuildHazardBody(engine::GameObject& o, const HazardBody& body);
+
+// A part of a hazard's picture: a child `name` of `parent` at `at` showing `look`, `size` large,
+// with the hazard mark.
+engine::GameObject& AddHazardPicture(engine::GameObject& parent, std::string name, const engine::Shape& look,
+                                     engine::Vec2 size, int order, engine::Vec2 at = {});

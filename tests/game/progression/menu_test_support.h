@@ -16,6 +16,7 @@
 #include "game/feedback/game_alert_text.h"
 #include "game/level/level_test_support.h"
 #include "game/scenes/scene_catalog.h"
+#include "game/state/preferences_file.h"
 
 namespace menutest {
 
@@ -89,9 +90,10 @@ class MenuSceneTest : public leveltest::LevelTest {
     const auto from = at + open.size();
     return file.substr(from, file.find('<', from) - from);
   }
-  // Starts the menu again, as a new run does, from what the save file holds.
+  // Starts the menu again, as a new run does, from what the save file and the preferences file hold.
   void Restart() {
     ResetProcessStatics();
+    Preferences = preferences_file::Read(dataDir);
     SaveManager::log = leveltest::SilentSaveLog();
     engine.LoadScene("Scenes/Main");
     Frames(2);

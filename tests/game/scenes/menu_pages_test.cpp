@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/animator.h"
@@ -9,6 +12,7 @@
 #include "game/feedback/touch_anim_sc.h"
 #include "game/progression/menu_test_support.h"
 #include "game/state/player_stats.h"
+#include "game/state/preferences.h"
 
 namespace {
 
@@ -124,6 +128,45 @@ TEST_F(MenuPagesTest, EachSwitchFlipsItsSettingAndTheSavedValueSurvivesARestart)
   EXPECT_TRUE(PlayerStats.howToPlayOnOff);
   EXPECT_TRUE(Active("HowToPlayButton"));
   EXPECT_TRUE(Active("howToPlayOn"));
+}
+
+// The colour symbols and reduced flashing: off in a new game, kept in their own file beside the
+// save (the save itself is untouched), logged when switched, and on again after a restart.
+TEST_F(MenuPagesTest, TheAccessibilitySwitchesStartOffAndSurviveARestartInTheirOwnFile) {
+  const struct {
+    const char* name;
+    bool PreferencesRecord::*setting;
+    const char* element;
+  } switches[] = {{"colourAid", &PreferencesRecord::colourAidOnOff, "colourAidOnOff"},
+                  {"reducedFlash", &PreferencesRecord::reducedFlashOnOff, "reducedFlashOnOff"}};
+  const std::string path = dataDir + "/BubbleSiegePreferences.xml";
+  EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is written before a switch is pressed";
+  Open("SettingsButton");
+  for (const auto& s : switches) {
+    const std::string on = std::string(s.name) + "On", off = std::string(s.name) + "Off";
+    EXPECT_TRUE(Active(off)) << s.name;
+    EXPECT_FALSE(Active(on)) << s.name;
+    Press(off);
+    EXPECT_TRUE(Preferences.*s.setting) << s.name;
+    EXPECT_TRUE(Active(on)) << s.name;
+    EXPECT_NE(game::Events().lines.find(std::string("\"event\":\"setting\",\"name\":\"") + s.element +
+                                        "\",\"on\":true"),
+              std::string::npos)
+        << game::Events().lines;
+  }
+  std::ifstream in(path);
+  const std::string file((std::istreambuf_iterator<char>(in)), {});
+  for (const auto& s : switches)
+    EXPECT_NE(file.find(std::string("<") + s.element + ">true<"), std::string::npos) << file;
+  Seconds(0.6);
+  for (const auto& s : switches) EXPECT_EQ(SaveFile().find(s.element), std::string::npos) << "not in the save";
+
+  Restart();
+  for (const auto& s : switches) {
+    EXPECT_TRUE(Preferences.*s.setting) << s.name;
+    EXPECT_TRUE(Named(std::string(s.name) + "On").activeSelf()) << s.name;
+    EXPECT_FALSE(Named(std::string(s.name) + "Off").activeSelf()) << s.name;
+  }
 }
 
 TEST_F(MenuPagesTest, TheTouchRingFollowsTheLatestTapAndHidesAFifthOfASecondAfterIt) {

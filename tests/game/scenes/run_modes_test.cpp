@@ -105,6 +105,7 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
       {"a symbolic link", dir, "link.jsonl"},
       {"a hard link", dir, "hard.jsonl"},
       {"the leaderboard, not there yet", dir, data + "/leaderboard.txt"},
+      {"the preferences, not there yet", dir, data + "/BubbleSiegePreferences.xml"},
       {"a link to the leaderboard, not there yet", dir, "dangling.jsonl"},
       {"a set-aside copy", dir, save + ".unreadable-3"},
       {"the last good copy", dir, save + ".last-good"},
@@ -124,6 +125,7 @@ TEST_F(RunModes, TheEventLogAndScreenshotAreNeverWrittenOverAFileTheGameKeeps) {
       EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), {}), before);
     }
   EXPECT_FALSE(std::filesystem::exists(data + "/leaderboard.txt"));
+  EXPECT_FALSE(std::filesystem::exists(data + "/BubbleSiegePreferences.xml"));
   // Any other name in the folder is fine.
   const GameRun r = RunGame("", "--headless --frames 5 --data-dir '" + data + "' --events '" + data + "/run.jsonl'");
   EXPECT_EQ(r.status, 0) << r.output;

@@ -1,5 +1,6 @@
 // What the player is told in the alert banner about their progress: a damaged save at start-up
-// (and whether an earlier one was loaded), and a save or leaderboard that could not be written.
+// (and whether an earlier one was loaded), and a save, leaderboard or preferences file that could
+// not be written.
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/write_failure_alerts.h"
 #include "game/state/player_stats.h"
+#include "game/state/preferences.h"
 #include "game/state/save_manager.h"
 #include "game/progression/menu_test_support.h"
 #include "platform/local_game_services.h"
@@ -92,6 +94,16 @@ TEST_F(SaveAlertsTest, AWriteThatFailsIsToldAndTheGameGoesOn) {
   board.ReportScore(4, "board", nullptr);
   EXPECT_EQ(Alert(), alert_texts::kBoardNotWritten);
   EXPECT_TRUE(Logged("\"event\":\"write_failed\",\"what\":\"board\"")) << game::Events().lines;
+}
+
+TEST_F(SaveAlertsTest, APreferencesFileThatCannotBeWrittenIsToldAndTheSwitchStillWorks) {
+  BlockWritesOf(dataDir + "/BubbleSiegePreferences.xml");
+  Open("SettingsButton");
+  Press("reducedFlashOff");
+  EXPECT_EQ(Alert(), alert_texts::kPreferencesNotWritten);
+  EXPECT_TRUE(Logged("\"event\":\"write_failed\",\"what\":\"preferences\"")) << game::Events().lines;
+  EXPECT_TRUE(Preferences.reducedFlashOnOff) << "for the rest of this run";
+  EXPECT_TRUE(Active("reducedFlashOn"));
 }
 
 }  // namespace

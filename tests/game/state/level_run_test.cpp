@@ -42,6 +42,7 @@ const std::map<std::string_view, std::string_view> kProcessWide{
     {"doubledWin", "what an x2 advert added to a win, told on the home screen the battle returns to"},
     {"afterTutorial", "the how-to-play level's finish leads the next home screen to Levels"},
     {"keyboardUsed", "the keys printed on the skill buttons show once a key has been used in the program's run"},
+    {"Preferences", "kept in the preferences file"},
 };
 
 // The text of a declaration from `from` up to its first `=`, `{` or `;` outside brackets; empty

@@ -44,7 +44,7 @@ void BuildBlackHoleBody(engine::GameObject& o) {
   o.AddComponent<engine::Collider>(engine::ColliderShape::Circle,
                                    engine::Vec2{black_hole::kPullRadius, black_hole::kPullRadius});
 
-  engine::AddSpriteChild(o, "blackHoleSwirl", BossHazards().blackHoleSwirl, {2 * kDrawRadius, 2 * kDrawRadius}, 12)
+  AddHazardPicture(o, "blackHoleSwirl", BossHazards().blackHoleSwirl, {2 * kDrawRadius, 2 * kDrawRadius}, 12)
       .AddComponent<BlackHoleSwirl>();
 
   engine::GameObject& middle = o.AddChild(std::string(tags::kBlackHoleMiddle));

@@ -101,8 +101,8 @@ engine::Template PoisonCloudTemplate() {
       "poisonCloud", [](engine::GameObject& o) {
         BuildHazardBody(o, BossHazards().poisonCloud);
         for (const Puff& p : kPuffs)
-          engine::AddSpriteChild(o, "poisonPuff", BossHazards().poisonPuff, {p.size * kCloudRadius, p.size * kCloudRadius}, 12,
-                                 p.at * kCloudRadius);
+          AddHazardPicture(o, "poisonPuff", BossHazards().poisonPuff, {p.size * kCloudRadius, p.size * kCloudRadius}, 12,
+                           p.at * kCloudRadius);
         PoisonCloudSc& cloud = o.AddComponent<PoisonCloudSc>();
         engine::GameObject& bar = o.AddChild("poisonHealthBar");
         bar.SetLocalPosition({0, 1.25f * kCloudRadius});

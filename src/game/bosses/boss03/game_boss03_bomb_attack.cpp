@@ -1,11 +1,13 @@
 #include "game/bosses/boss03/game_boss03_bomb_attack.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/engine.h"
 #include "game/bosses/boss03/game_boss03_script.h"
 #include "game/bosses/boss_hazards.h"
+#include "game/feedback/flash_calm.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
 
@@ -47,12 +49,12 @@ void GameBoss03BombAttack::Update() {
 
 namespace {
 
-// The fuse's glow flickers; scaled time, so it stands still in a pause.
+// The fuse's glow flickers, calmer with reduced flashing; scaled time, so it stands still in a pause.
 class FuseGlow : public engine::Behaviour {
  public:
   void Update() override {
     age_ += engine().time.deltaTime;
-    const float s = 0.8f + 0.35f * std::abs(std::sin(age_ * 14));
+    const float s = 0.8f + 0.35f * std::abs(std::sin(age_ * CalmThrobPace(14, std::numbers::pi_v<float>)));
     gameObject().SetLocalScale({s, s, 1});
   }
 

@@ -16,7 +16,7 @@ engine::Template BossShieldTemplate() {
 engine::GameObject& BuildBossShieldDome(engine::GameObject& boss, float radius) {
   engine::GameObject& dome = boss.AddChild("bossShieldSprite");
   const engine::Shape s{.kind = engine::ShapeKind::Circle,
-                        .fill = {110, 190, 255, 70}, .radialGradient = true, .centerColor = {200, 240, 255, 25},
+                        .fill = {255, 120, 70, 70}, .radialGradient = true, .centerColor = {255, 200, 170, 25},
                         .highlight = 0.45f};
   dome.AddComponent<engine::Sprite>(s, engine::Vec2{2 * radius, 2 * radius}, engine::Color{255, 255, 255, 255}, 13);
   dome.SetActive(false);

@@ -7,6 +7,8 @@
 #include "engine/sprite.h"
 #include "game/bosses/boss05/game_boss05_script.h"
 #include "game/bosses/boss_instance.h"
+#include "game/state/hazard_body.h"
+#include "game/state/look_marks.h"
 #include "game/state/tags.h"
 
 void DestroyLightningRedLine::Update() {
@@ -21,10 +23,12 @@ engine::Template Ray(const char* name, engine::Color fill, float width, bool lig
             o.AddComponent<DestroyLightningRedLine>();
             engine::GameObject& ray = o.AddChild("ray");
             ray.SetLocalPosition({0, kLightningRayLength / 2});
-            const engine::Shape s{.kind = engine::ShapeKind::Capsule,
-                                  .fill = fill, .radialGradient = lightning, .centerColor = {255, 255, 255, 255},
-                                  .glow = lightning ? 0.8f : 0.2f, .glowColor = {fill.r, fill.g, fill.b, 140}};
-            ray.AddComponent<engine::Sprite>(s, engine::Vec2{width, kLightningRayLength},
+            // The warning line only shows the way; the ray itself wears the hazard mark.
+            const engine::Shape line{.kind = engine::ShapeKind::Capsule, .fill = fill,
+                                     .glow = 0.2f, .glowColor = {fill.r, fill.g, fill.b, 140}};
+            const engine::Vec2 size{width, kLightningRayLength};
+            const engine::Shape s = lightning ? marks::HazardMark(NeonLook(fill, {255, 255, 255, 255}, 0.8f), size) : line;
+            ray.AddComponent<engine::Sprite>(s, size,
                                              engine::Color{255, 255, 255, 255}, lightning ? 14 : 9);
             if (!lightning) return;
             ray.tag = std::string(tags::kLightning);

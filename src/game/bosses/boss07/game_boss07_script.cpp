@@ -10,6 +10,8 @@
 #include "game/bosses/boss07/mine07_sc.h"
 #include "game/bosses/boss07/neon_line07.h"
 #include "game/bosses/boss_effects.h"
+#include "game/feedback/flash_calm.h"
+#include "game/state/hazard_body.h"
 #include "game/state/player_stats.h"
 #include "game/state/tags.h"
 
@@ -148,14 +150,16 @@ engine::Template GameBoss07Template() {
             for (int side : {-1, 1}) {
               const bool left = side < 0;
               const auto f = static_cast<float>(side);
-              engine::GameObject& wing = engine::AddSpriteChild(o, left ? "leftWing07" : "rightWing07",
-                                                                Wing({30, 90, 100, 255}, false, f), {2.4f, 1.8f}, 9,
-                                                                {f * 2.1f, 0.1f});
+              // The wings are the boss's too: they wear its rim, not a pale edge like the player's.
+              engine::GameObject& wing = AddHazardPicture(o, left ? "leftWing07" : "rightWing07",
+                                                          Wing({30, 90, 100, 255}, false, f), {2.4f, 1.8f}, 9,
+                                                          {f * 2.1f, 0.1f});
               engine::Animator& flap = WingFlap(wing, left ? kLeftWingCancelWave : kRightWingCancelWave);
               (left ? boss.animatorLeft07 : boss.animatorRight07) = engine::GameObject::HandleOf(&flap);
               engine::GameObject& glow = engine::AddSpriteChild(wing, left ? "neonFlashLeftWing" : "neonFlashRightWing",
                                                                 Wing(look.neonFlash, true, f), {2.6f, 2.0f}, 11);
               glow.SetActive(false);
+              AddCalmFlash(glow);
               (left ? boss.neonFlashLeftWing : boss.neonFlashRightWing) = glow.GetHandle();
             }
             // The body glow is the frame's neon flash: the defeat puts it out.

@@ -1,6 +1,7 @@
 #pragma once
-// Settings: the four switches of the settings page, each an "on" and an "off" look, bound to
-// vibration, sound, the how-to-play button and signing in to the game-services platform.
+// Settings: the switches of the settings page, each an "on" and an "off" look, bound to
+// vibration, sound, the how-to-play button and signing in to the game-services platform (kept in
+// the save), and to the colour symbols and reduced flashing (kept in the preferences file).
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
@@ -13,6 +14,8 @@ class Settings : public engine::Behaviour {
   Object soundOn, soundOff;
   Object howToPlayOn, howToPlayOff;
   Object googlePlayOn, googlePlayOff;
+  Object colourAidOn, colourAidOff;
+  Object reducedFlashOn, reducedFlashOff;
   Object howToPlayButton;
   Object placeholder;  // the extra object of the switches that have none
 
@@ -22,6 +25,8 @@ class Settings : public engine::Behaviour {
   void PhoneSoundOnOff();
   void HowToPlayOnOff();
   void GooglePlayOnOff();
+  void ColourAidOnOff();
+  void ReducedFlashOnOff();
 
   void ChangeButtonPhase(bool buttonPhase, const Object& buttonOn, const Object& buttonOff, const Object& extraButton,
                          int buttonNumber);
