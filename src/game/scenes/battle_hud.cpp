@@ -48,7 +48,7 @@ constexpr int kPauseLayer = 50;
 constexpr int kShadeLayer = 7;
 constexpr Vec2 kFrameCounterAt{-210, -912};  // between the left skill buttons and the projectile tabs
 // Solid at the top edge, fading out below the second row.
-constexpr engine::Shape kTopShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}, .glow = 0.5f,
+const engine::Shape kTopShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}, .glow = 0.5f,
                                   .glowColor = {6, 8, 28, 176}};
 
 constexpr Color kCoinColor{255, 215, 90, 255};

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 // The face is lightest in the middle and a little darker toward the edge; the rim line is the
 // button's own colour at full strength.
-constexpr engine::Shape kFace{.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.32f,
+const engine::Shape kFace{.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.32f,
                               .fill = {206, 210, 222, 255}, .radialGradient = true,
                               .centerColor = {255, 255, 255, 255}, .outlineWidth = 0.045f};
 constexpr engine::Color kGloss{255, 255, 255, 80};

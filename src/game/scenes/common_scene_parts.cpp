@@ -23,7 +23,7 @@ using engine::Vec2;
 constexpr int kAlertBannerLayer = 60;
 // Under the battle's displays (10) and wave banners (20).
 constexpr int kTipsLayer = 8;
-constexpr engine::Shape kShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}};
+const engine::Shape kShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}};
 // The touch ring shows above every page and banner, below the full-screen overlays.
 constexpr int kTouchEffectLayer = 900;
 }  // namespace
