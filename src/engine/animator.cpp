@@ -9,23 +9,39 @@
 namespace engine {
 
 namespace {
-// The alpha of everything drawn on this object, multiplied in.
-void SetAlpha(GameObject& o, float alpha) {
-  const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-  for (const auto& c : o.Components()) {
-    if (auto* s = dynamic_cast<Sprite*>(c.get())) s->color.a = a;
-    if (auto* i = dynamic_cast<Image*>(c.get())) i->color.a = a;
-    if (auto* l = dynamic_cast<Label*>(c.get())) l->color.a = a;
-    if (auto* b = dynamic_cast<Button*>(c.get())) b->normalColor.a = a;
-  }
-  for (GameObject* child : o.Children()) SetAlpha(*child, alpha);
+std::uint8_t* AlphaOf(Component& c) {
+  if (auto* s = dynamic_cast<Sprite*>(&c)) return &s->color.a;
+  if (auto* i = dynamic_cast<Image*>(&c)) return &i->color.a;
+  if (auto* l = dynamic_cast<Label*>(&c)) return &l->color.a;
+  if (auto* b = dynamic_cast<Button*>(&c)) return &b->normalColor.a;
+  return nullptr;
 }
 }  // namespace
+
+void Animator::CaptureAlphas(GameObject& o) {
+  for (const auto& c : o.Components())
+    if (std::uint8_t* a = AlphaOf(*c)) baseAlphas_[c.get()] = *a;
+  for (GameObject* child : o.Children()) CaptureAlphas(*child);
+}
+
+// The alpha of everything drawn on this object, multiplied into each one's own.
+void Animator::SetAlpha(GameObject& o, float alpha) {
+  const float k = std::clamp(alpha, 0.0f, 1.0f);
+  for (const auto& c : o.Components())
+    if (std::uint8_t* a = AlphaOf(*c)) {
+      const auto base = baseAlphas_.find(c.get());
+      const float own = base == baseAlphas_.end() ? 255.0f : static_cast<float>(base->second);
+      *a = static_cast<std::uint8_t>(own * k + 0.5f);
+    }
+  for (GameObject* child : o.Children()) SetAlpha(*child, alpha);
+}
 
 void Animator::Play(std::string_view stateName) {
   if (!states.contains(stateName)) return;
   if (!captured_) {
     baseScale_ = gameObject().localScale().x;
+    // What each part looks like at rest: a fade never makes a see-through part solid.
+    CaptureAlphas(gameObject());
     captured_ = true;
   }
   current_ = stateName;

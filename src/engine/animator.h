@@ -3,6 +3,7 @@
 // that move, carries the object along a straight stretch and turns it.
 // Unknown state names do nothing.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include "engine/math.h"
 
 namespace engine {
+
+class Component;
+class GameObject;
 
 struct AnimationState {
   float duration = 0.3f;
@@ -38,9 +42,12 @@ class Animator : public Behaviour {
 
  private:
   void Apply(float t);
+  void CaptureAlphas(GameObject& o);
+  void SetAlpha(GameObject& o, float alpha);
   std::string current_;
+  // The alpha of each part of the object when it first played; parts made later count as opaque.
+  std::map<const Component*, std::uint8_t> baseAlphas_;
   float elapsed_ = 0;
-  float baseAlpha_ = -1;
   float baseScale_ = 1;
   bool captured_ = false;
 };

@@ -1,5 +1,6 @@
 // Animation states: a moving state carries its object along its stretch and turns it, and a
-// child's collider goes with it; other states leave the place alone.
+// child's collider goes with it; other states leave the place alone. A fade multiplies each
+// part's own alpha, so a see-through part comes back see-through.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine/animator.h"
 #include "engine/physics_world.h"
+#include "engine/ui/widgets.h"
 #include "engine_test_support.h"
 
 namespace enginetest {
@@ -46,6 +48,35 @@ TEST(Animator, AMovingStateCarriesAndTurnsItsObjectAndTheChildsColliderFollows) 
   for (int i = 0; i < 70; ++i) e.Frame(kFrame);
   EXPECT_EQ(arm.localPosition(), (engine::Vec3{2, 0, 0}));
   EXPECT_FLOAT_EQ(arm.localEuler().z, 90);
+}
+
+TEST(Animator, AFadeKeepsEachPartsOwnAlphaAndEndsWhereThePartsBegan) {
+  engine::Engine e{1};
+  engine::GameObject& panel = e.CreateObject("panel");
+  engine::Image& face = panel.AddComponent<engine::Image>();
+  engine::Image& sheen = panel.AddChild("sheen").AddComponent<engine::Image>();
+  sheen.color.a = 40;
+  engine::GameObject& hidden = panel.AddChild("hidden");
+  engine::Image& dim = hidden.AddComponent<engine::Image>();
+  dim.color.a = 110;
+  hidden.SetActive(false);
+  engine::Animator& anim = panel.AddComponent<engine::Animator>();
+  anim.states["open"] = {.duration = 0.5f, .fromAlpha = 0, .toAlpha = 1};
+  anim.states["close"] = {.duration = 0.5f, .fromAlpha = 1, .toAlpha = 0};
+  const auto play = [&](const char* state, int frames) {
+    anim.Play(state);
+    for (int i = 0; i < frames; ++i) e.Frame(kFrame);
+  };
+  play("open", 15);
+  EXPECT_NEAR(sheen.color.a, 20, 2) << "half way, half its own alpha";
+  play("open", 40);
+  EXPECT_EQ(face.color.a, 255);
+  EXPECT_EQ(sheen.color.a, 40);
+  EXPECT_EQ(dim.color.a, 110) << "an inactive part too";
+  play("close", 40);
+  EXPECT_EQ(sheen.color.a, 0);
+  play("open", 40);
+  EXPECT_EQ(sheen.color.a, 40) << "opened again after a close";
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ const holdSteps = Math.max(1, Math.round((Number(process.env.BS_WEB_HOLD_SECONDS
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 // In the game's 1080 x 1920 screen (y down): the home screen's Levels and Shop buttons, level
 // button 1 on the page Levels opens, and the shop's gemstone field and Exchange button.
-const kLevelsButton = { x: 290, y: 580 };
-const kShopButton = { x: 290, y: 780 };
-const kLevelButton1 = { x: 310, y: 580 };
+const kLevelsButton = { x: 310, y: 628 };  // the foot of Levels, over level button 1 once its page is up
+const kShopButton = { x: 790, y: 745 };
+const kLevelButton1 = { x: 310, y: 628 };
 const kGemstoneField = { x: 740, y: 640 };
 const kExchangeButton = { x: 540, y: 1040 };
 // Where a held finger steers the ship in a battle, and two points far apart to swing it between.

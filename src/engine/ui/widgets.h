@@ -36,6 +36,9 @@ class Label : public Widget {
   Color color{255, 255, 255, 255};
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // A paragraph: breaks into lines at the box width. Any other label keeps to its "\n" lines
+  // and is drawn smaller when a line would not fit (see text_fit.h).
+  bool wrap = false;
   // Assigned in place, so a text set every frame reuses its buffer.
   void SetText(std::string_view t) { text.assign(t); }
 };

@@ -7,6 +7,7 @@
 #include "game/state/dev_options.h"
 #include "game/feedback/alert_texts.h"
 #include "game/feedback/menu_feedback.h"
+#include "game/feedback/doubled_reward_notice.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/player_stats.h"
 #include "game/state/reward.h"
@@ -136,6 +137,7 @@ void AdsManager::GrantDoubleWin() {
   if (!game::PracticeRun()) {
     Pay(engine(), Reward::Coins, PlayerStats.playerBubbleCoinScore, "level");
     Pay(engine(), Reward::Xp, LevelFinishTrueFalse.levelXStorage * 1000.0, "level");
+    DoubledRewardNotice::Post(PlayerStats.playerBubbleCoinScore, LevelFinishTrueFalse.levelXStorage * 1000.0);
   }
   watchAdX2Money = false;
   SetActive(youWinBg, false);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr engine::Color kOpaque{255, 255, 255, 255};
 constexpr engine::Color kFaded{255, 255, 255, 50};
+// The price the player cannot pay yet: muted, yet readable on the greyed button.
+constexpr engine::Color kFadedText{196, 200, 216, 255};
 
 // Next and previous: the browsed skin moves by one, wrapping, and its preview takes the old one's place.
 void Browse(const SkinPreviews& previews, int step) {
@@ -75,7 +77,7 @@ void PlTypeChangeSc::CheckWhichTextToDisplay(int plTypeNum, int chosenPlType, bo
   if (engine::Image* star = starChnageColor.Get()) star->color = affordable ? kOpaque : kFaded;
   buyText = buyTextToPass;
   textToDisplay = buyTextToPass;
-  if (thisText) thisText->color = affordable ? kOpaque : kFaded;
+  if (thisText) thisText->color = affordable ? kOpaque : kFadedText;
 }
 
 void PlTypeChangeSc::ButtonPressedChangeOrBuy() {

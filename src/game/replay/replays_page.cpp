@@ -18,7 +18,8 @@ std::string ReplaysPage::RowText(const game::ReplayEntry& entry) {
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &tm);
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%s   %s   %lld   %lld:%02lld   %s%s", r.title.c_str(), r.result.c_str(), r.score,
+  // Two lines, so a long title or score never has to shrink: what happened, then when.
+  std::snprintf(buf, sizeof buf, "%s   %s   %lld   %lld:%02lld\n%s%s", r.title.c_str(), r.result.c_str(), r.score,
                 seconds / 60, seconds % 60, date, r.cut ? "   cut" : "");
   return buf;
 }

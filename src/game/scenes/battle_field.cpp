@@ -15,6 +15,9 @@
 #include "game/bosses/boss_table.h"
 #include "game/level/level_x.h"
 #include "game/state/field_layout.h"
+#include "game/scenes/button_looks.h"
+#include "game/scenes/hud_layout.h"
+#include "game/scenes/panel_frame.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
 
@@ -32,6 +35,8 @@ constexpr float kEdgeLength = 60.0f;  // the side edges reach far past the scree
 // Banners and overlays are drawn above the field's own widgets.
 constexpr int kBannerLayer = 20;
 constexpr int kWinLayer = 40;
+// Over the upper field, under the HUD rows.
+constexpr float kBattleBannerY = 480;
 
 GameObject& Edge(engine::Engine& engine, const char* name, std::string_view tag, Vec2 centre, Vec2 size) {
   GameObject& o = engine.CreateObject(name);
@@ -117,21 +122,24 @@ engine::Handle<GameObject> HudLabel(engine::Engine& engine, const char* name, co
   l.fontSize = 60;
   l.bold = true;
   l.align = align;
+  l.layer = hud_layout::kDisplayLayer;
   return o.GetHandle();
 }
 
-engine::Button& WinButton(GameObject& parent, const char* name, const char* text, Vec2 at, Color color) {
+engine::Button& WinButton(GameObject& parent, const char* name, const char* text, Vec2 at, const ButtonLook& look) {
   GameObject& o = parent.AddChild(name);
   o.SetLocalPosition(at);
   engine::Button& b = o.AddComponent<engine::Button>();
   b.size = {460, 150};
-  b.normalColor = color;
+  b.normalColor = look.fill;
   b.layer = kWinLayer + 1;
+  MakeGlossy(b);
   GameObject& caption = o.AddChild(std::string(name) + "Text");
   engine::Label& l = caption.AddComponent<engine::Label>(text);
-  l.size = {440, 130};
+  l.size = {400, 130};
   l.fontSize = 60;
   l.bold = true;
+  l.color = look.caption;
   l.layer = kWinLayer + 2;
   return b;
 }
@@ -140,10 +148,8 @@ void BuildWinScreen(engine::Engine& engine, LevelX& level) {
   GameObject& win = engine.CreateObject("youWinScene");
   engine::Image& panel = win.AddComponent<engine::Image>();
   panel.size = {900, 1100};
-  panel.color = {24, 28, 66, 235};
-  panel.shape = {.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.01f, .outline = {120, 170, 255, 255},
-                 .glow = 0.05f, .glowColor = {90, 140, 255, 90}};
   panel.layer = kWinLayer;
+  FramePanel(panel, panel_looks::kReward, 400);
   GameObject& title = win.AddChild("YouWinTitle");
   title.SetLocalPosition({0, 400});
   engine::Label& t = title.AddComponent<engine::Label>("YOU WIN!");
@@ -152,10 +158,10 @@ void BuildWinScreen(engine::Engine& engine, LevelX& level) {
   t.bold = true;
   t.color = {255, 220, 90, 255};
   t.layer = kWinLayer + 1;
-  WinButton(win, "x2AdButton", "x2 Reward", {0, -280}, {255, 190, 40, 255}).AddListener([] {
+  WinButton(win, "x2AdButton", "x2 Reward", {0, -280}, button_looks::kGold).AddListener([] {
     if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowRewardedVideo3();
   });
-  engine::Button& grey = WinButton(win, "x2AdButtonGrey", "x2 Reward", {0, -280}, {130, 130, 140, 255});
+  engine::Button& grey = WinButton(win, "x2AdButtonGrey", "x2 Reward", {0, -280}, button_looks::kGrey);
   grey.interactable = false;
   level.youWinScene = win.GetHandle();
   level.x2AdButton = win.FindChild("x2AdButton")->GetHandle();
@@ -199,8 +205,8 @@ void BuildLevelDirector(engine::Engine& engine) {
   level.leftAlert = EdgeAlert(engine, "leftAlert", {-540 + kBar / 2, 0}, {kBar, 1920});
   level.rightAlert = EdgeAlert(engine, "rightAlert", {540 - kBar / 2, 0}, {kBar, 1920});
 
-  level.playerMoneyScore = HudLabel(engine, "playerMoneyScore", "0", {-300, 880}, engine::TextAlign::Left);
-  level.timer = HudLabel(engine, "timer", "0/100", {300, 880}, engine::TextAlign::Right);
+  level.playerMoneyScore = HudLabel(engine, "playerMoneyScore", "0", hud_layout::kScoreAt, engine::TextAlign::Left);
+  level.timer = HudLabel(engine, "timer", "0/100", hud_layout::kTimerAt, engine::TextAlign::Right);
   BuildWinScreen(engine, level);
 }
 
@@ -216,8 +222,8 @@ void BuildBattleField(engine::Engine& engine) {
   BuildPlayField(engine);
   BuildSoundObjects(engine);
   BuildLevelDirector(engine);
-  BuildAlertBanner(engine);
-  BuildTipsLabel(engine, {0, -600});
+  BuildAlertBanner(engine, kBattleBannerY);
+  BuildTipsLabel(engine, {0, hud_layout::kTipY});
 }
 
 }  // namespace game

@@ -16,12 +16,16 @@
 #include "game/level/pause_button.h"
 #include "game/level/retry_button.h"
 #include "game/level/start_level.h"
+#include "game/level/tips_make_way.h"
 #include "game/level/you_win_bg.h"
 #include "game/level/you_win_star_reward.h"
 #include "game/level/you_win_time_copy.h"
 #include "game/level/you_win_xp.h"
 #include "game/player/pl_destroy.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/canvas_widgets.h"
+#include "game/scenes/hud_layout.h"
+#include "game/scenes/panel_frame.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/level_finish_true_false.h"
 #include "game/state/save_manager.h"
@@ -36,9 +40,16 @@ using engine::HandleTo;
 using engine::Vec2;
 
 // Under the wave banners (20); the win and lose screens use 40 to 42, the alert banner 60.
-constexpr int kHudLayer = 10;
+constexpr int kHudLayer = hud_layout::kDisplayLayer;
 constexpr int kWinDisplayLayer = 43;
 constexpr int kPauseLayer = 50;
+
+// Under the tip line's shade (8) and the displays (10).
+constexpr int kShadeLayer = 7;
+constexpr Vec2 kFrameCounterAt{-210, -912};  // between the left skill buttons and the projectile tabs
+// Solid at the top edge, fading out below the second row.
+const engine::Shape kTopShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}, .glow = 0.5f,
+                                  .glowColor = {6, 8, 28, 176}};
 
 constexpr Color kCoinColor{255, 215, 90, 255};
 constexpr Color kGemColor{120, 200, 255, 255};
@@ -68,9 +79,10 @@ engine::Label& HudText(GameObject& parent, const char* name, Vec2 at, float font
 }
 
 void BuildLevelDisplays(engine::Engine& engine, GameObject& hud, LevelX* level) {
-  GameObject& score = DirectorDisplay(engine, level, &LevelX::playerMoneyScore, "playerMoneyScore", {-300, 880},
-                                      engine::TextAlign::Left);
-  GameObject& timer = DirectorDisplay(engine, level, &LevelX::timer, "timer", {300, 880}, engine::TextAlign::Right);
+  GameObject& score = DirectorDisplay(engine, level, &LevelX::playerMoneyScore, "playerMoneyScore",
+                                      hud_layout::kScoreAt, engine::TextAlign::Left);
+  GameObject& timer =
+      DirectorDisplay(engine, level, &LevelX::timer, "timer", hud_layout::kTimerAt, engine::TextAlign::Right);
   // The counting and paying live on the HUD, which the director never hides: the displays go
   // dark during a boss fight, the clock and the payment must not.
   auto& bg = hud.AddComponent<YouWinBg>();
@@ -82,15 +94,26 @@ void BuildLevelDisplays(engine::Engine& engine, GameObject& hud, LevelX* level) 
 }
 
 void BuildCurrencies(GameObject& hud) {
-  HudText(hud, "MoneyText", {-300, 805}, 40, kCoinColor, engine::TextAlign::Left)
+  HudText(hud, "MoneyText", {hud_layout::kScoreAt.x, hud_layout::kSecondRowY}, 40, kCoinColor, engine::TextAlign::Left)
       .gameObject()
       .AddComponent<MoneyText>();
-  HudText(hud, "BCoinText", {300, 805}, 40, kGemColor, engine::TextAlign::Right).gameObject().AddComponent<BCoinText>();
+  HudText(hud, "BCoinText", {hud_layout::kTimerAt.x, hud_layout::kSecondRowY}, 40, kGemColor, engine::TextAlign::Right)
+      .gameObject()
+      .AddComponent<BCoinText>();
+}
+
+// A see-through shade behind the two top rows, fading out below them: bubbles stay in sight
+// under the displays, and the displays stay readable over any bubble.
+void BuildTopShade(GameObject& hud) {
+  const float height = 960 - hud_layout::kShadeBottomY;
+  engine::Image& shade = engine::AddImageObject(hud, "TopShade", {0, 960 - height * 0.5f}, {1200, height},
+                                                {255, 255, 255, 255}, kShadeLayer);
+  shade.shape = kTopShade;
 }
 
 void BuildFrameCounter(GameObject& hud) {
-  engine::Label& text = engine::AddLabelObject(hud, "FPS", "", {-470, -930}, 28, kHudLayer, {160, 170, 200, 160});
-  text.size = {120, 40};
+  engine::Label& text = engine::AddLabelObject(hud, "FPS", "", kFrameCounterAt, 36, kHudLayer, {150, 162, 200, 255});
+  text.size = {110, 50};
   hud.AddComponent<FPS>()._fpsText = HandleTo(text);
 }
 
@@ -99,14 +122,18 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   // Taps while paused never reach the field's buttons.
   auto& blocker = overlay.AddComponent<engine::Image>();
   blocker.size = {4000, 1920};
-  blocker.color = {0, 0, 0, 160};
+  blocker.color = {0, 0, 0, 150};
   blocker.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   blocker.layer = kPauseLayer;
   blocker.blocksPresses = true;
-  engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 220}, 120, kPauseLayer + 1, {255, 255, 255, 255}, true);
+  AddFramedPanel(overlay, "PausePanel", {0, 110}, {780, 520}, panel_looks::kPage, kPauseLayer + 1, 260);
+  engine::AddLabelObject(overlay, "PausedTitle", "PAUSED", {0, 260}, 96, kPauseLayer + 2, {255, 255, 255, 255}, true);
 
-  engine::Button& button =
-      engine::AddButtonObject(hud, "PauseButton", "II", {0, 880}, {130, 110}, {90, 160, 250, 230}, kHudLayer + 1);
+  // A dark glass disc: bubbles that rise under it stay in sight.
+  engine::Button& button = engine::AddButtonObject(hud, "PauseButton", "II", hud_layout::kPauseAt, hud_layout::kPauseSize,
+                                                   {8, 12, 36, 170}, kHudLayer + 1, {255, 255, 255, 255});
+  button.shape = engine::Shape{.kind = engine::ShapeKind::Circle, .outlineWidth = 0.05f, .outline = {190, 215, 255, 255}};
+  button.pressedColor = {40, 60, 120, 200};
   // Start pauses, and resumes from the panel (which covers the pause button).
   button.hotkey = engine::Key::PadStart;
   auto& pause = button.gameObject().AddComponent<PauseButton>();
@@ -114,8 +141,8 @@ void BuildPause(engine::Engine& engine, GameObject& hud) {
   button.AddListener([h = HandleTo(pause)] {
     if (PauseButton* p = h.Get()) p->PressButton();
   });
-  engine::Button& resume = engine::AddButtonObject(overlay, "ResumeButton", "Resume", {0, -20}, {420, 150},
-                                                   {90, 200, 120, 255}, kPauseLayer + 1);
+  engine::Button& resume =
+      AddGlossyButton(overlay, "ResumeButton", "Resume", {0, 30}, {460, 160}, button_looks::kGo, kPauseLayer + 2);
   resume.hotkey = engine::Key::PadStart;
   resume.AddListener([h = HandleTo(pause)] {
     if (PauseButton* p = h.Get()) p->PressButton();
@@ -131,17 +158,20 @@ void BuildBossHealthBar(engine::Engine& engine, LevelX* level) {
     canvas->SetActive(false);
     if (level) level->gameBossUniversalCanvas = canvas->GetHandle();
   }
-  engine::Slider& slider = engine::AddSliderObject(*canvas, "BossHealthBar", {0, 730}, {820, 46}, {235, 60, 80, 255},
-                                                   kHudLayer);
+  // High above the boss's top patrol corner, and see-through where it still crosses a boss.
+  engine::Slider& slider = engine::AddSliderObject(*canvas, "BossHealthBar", hud_layout::kBossBarAt,
+                                                   hud_layout::kBossBarSize, {235, 60, 80, 210}, kHudLayer);
+  slider.backgroundColor = {20, 16, 40, 150};
   auto& health = slider.gameObject().AddComponent<HealthBar>();
   health.slider = HandleTo(slider);
   health.fill = HandleTo(*slider.fill);
+  if (GameObject* tips = engine.Find("GameTips")) tips->AddComponent<TipsMakeWay>().bossPanel = canvas->GetHandle();
 }
 
 engine::Label& WinLine(GameObject& win, const char* name, const char* caption, float y) {
   engine::AddLabelObject(win, std::string(name) + "Caption", caption, {-190, y}, 52, kWinDisplayLayer, kCaptionColor);
   engine::Label& value = engine::AddLabelObject(win, name, "", {170, y}, 60, kWinDisplayLayer, kCoinColor, true);
-  value.size = {420, 90};
+  value.size = {400, 90};
   return value;
 }
 
@@ -162,8 +192,8 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
   win.AddComponent<YouWinXp>().xpWinText = HandleTo(WinLine(win, "XpWinText", "XP", 0));
   win.AddComponent<YouWinTimeCopy>().timeLevelFinishTextCopy = HandleTo(WinLine(win, "TimeCopy", "Time", -90));
 
-  engine::Button& back = engine::AddButtonObject(win, "BackButton", "Menu", {-215, -440}, {400, 130},
-                                                 {90, 160, 250, 255}, kWinDisplayLayer);
+  engine::Button& back =
+      AddGlossyButton(win, "BackButton", "Menu", {-215, -440}, {400, 130}, button_looks::kNavigate, kWinDisplayLayer);
   back.hotkey = engine::Key::Escape;
   auto& goBack = back.gameObject().AddComponent<GoBackMainScene>();
   back.AddListener([h = HandleTo(goBack)] {
@@ -174,8 +204,8 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
   // way back asks for, what the menu settles when it opens, then the press. After slot 8 the menu
   // begins a new cycle.
   if (LevelFinishTrueFalse.levelNumber < 1 || LevelFinishTrueFalse.levelNumber > 7) return;
-  engine::Button& next = engine::AddButtonObject(win, "NextLevelButton", "Next", {215, -440}, {400, 130},
-                                                 {90, 200, 120, 255}, kWinDisplayLayer);
+  engine::Button& next =
+      AddGlossyButton(win, "NextLevelButton", "Next", {215, -440}, {400, 130}, button_looks::kGo, kWinDisplayLayer);
   auto& start = next.gameObject().AddComponent<StartLevel>();
   next.AddListener([h = HandleTo(start)] {
     StartLevel* s = h.Get();
@@ -192,8 +222,8 @@ void BuildWinDisplays(GameObject& hud, GameObject& win) {
 void BuildRetry(PlDestroy& ship) {
   GameObject* lose = ship.youLoseScene.Get();
   if (!lose) return;
-  engine::Button& retry = engine::AddButtonObject(*lose, "RetryButton", "Retry", {0, -240}, {420, 150},
-                                                  {90, 200, 120, 255}, kWinDisplayLayer);
+  engine::Button& retry =
+      AddGlossyButton(*lose, "RetryButton", "Retry", {0, -250}, {460, 150}, button_looks::kGo, kWinDisplayLayer);
   auto& r = retry.gameObject().AddComponent<RetryButton>();
   retry.AddListener([h = HandleTo(r)] {
     if (RetryButton* b = h.Get()) b->RetryB();
@@ -207,6 +237,7 @@ void BuildBattleHud(engine::Engine& engine) {
   LevelX* level = engine.FindComponent<LevelX>();
   GameObject& hud = engine.CreateObject("BattleHud");
   BuildLevelDisplays(engine, hud, level);
+  BuildTopShade(hud);
   BuildCurrencies(hud);
   BuildFrameCounter(hud);
   BuildPause(engine, hud);

@@ -69,9 +69,11 @@ void BuildCensusPage(engine::Engine& engine, GameObject& page) {
   auto& census = engine.CreateObject("CheckEnemyCount").AddComponent<CheckEnemyCount>();
   census.alertDot = AddNoticeDot(engine, "CensusButton", "alertDot", {235, 50, 60, 255});
   for (int entry = 0; entry < kCensusEntryCount; ++entry) BuildEntry(page, census, entry);
-  engine::AddLabelObject(page, "Note", "Every 1000 bubbles of a colour pay 5 gemstones, or 15 with an advert",
-                         {0, -720}, 30, kPageLayer + 2, kCaptionColor)
-      .size = {940, 50};
+  engine::Label& note = engine::AddLabelObject(page, "Note",
+                                               "Every 1000 bubbles of a colour pay 5 gemstones, or 15 with an advert",
+                                               {0, -714}, 36, kPageLayer + 2, kCaptionColor);
+  note.size = {940, 96};
+  note.wrap = true;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
 #include "game/feedback/game_alert_text.h"
 #include "game/feedback/game_alerts.h"
@@ -20,6 +21,9 @@ using engine::GameObject;
 using engine::Vec2;
 // The alert banner is drawn above every page and overlay of a scene.
 constexpr int kAlertBannerLayer = 60;
+// Under the battle's displays (10) and wave banners (20).
+constexpr int kTipsLayer = 8;
+const engine::Shape kShade{.kind = engine::ShapeKind::Box, .fill = {6, 8, 28, 176}};
 // The touch ring shows above every page and banner, below the full-screen overlays.
 constexpr int kTouchEffectLayer = 900;
 }  // namespace
@@ -32,9 +36,9 @@ void BuildSoundObjects(engine::Engine& engine) {
   engine.CreateObject("SoundAttachToButton").AddComponent<SoundAttachToButton>();
 }
 
-void BuildAlertBanner(engine::Engine& engine) {
+void BuildAlertBanner(engine::Engine& engine, float y) {
   GameObject& banner = engine.CreateObject("GameAlerts");
-  banner.SetPosition({0, 560});
+  banner.SetPosition({0, y});
   GameAlerts& alerts = banner.AddComponent<GameAlerts>();
   banner.AddComponent<SaveDamageNotice>();
   alerts.startSignIn = [] {
@@ -43,9 +47,11 @@ void BuildAlertBanner(engine::Engine& engine) {
   auto flourish = [&](const char* name) -> GameObject& {
     GameObject& f = banner.AddChild(name);
     engine::Image& img = f.AddComponent<engine::Image>();
-    img.size = {1000, 170};
-    img.color = {20, 24, 60, 230};
-    img.shape = {.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.03f, .outline = {255, 200, 80, 255}};
+    img.size = {1040, 176};
+    img.color = {255, 255, 255, 255};
+    img.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.3f, .fill = {20, 24, 62, 255},
+                 .radialGradient = true, .centerColor = {34, 40, 96, 255}, .outlineWidth = 0.03f,
+                 .outline = {255, 200, 80, 255}, .glow = 0.12f, .glowColor = {255, 190, 60, 70}};
     img.layer = kAlertBannerLayer;
     f.SetActive(false);
     return f;
@@ -54,8 +60,9 @@ void BuildAlertBanner(engine::Engine& engine) {
   alerts.alertEnd = flourish("alertEnd").GetHandle();
   GameObject& text = banner.AddChild("GameAlertText");
   engine::Label& l = text.AddComponent<engine::Label>();
-  l.size = {940, 150};
-  l.fontSize = 44;
+  l.size = {960, 150};
+  l.fontSize = 42;
+  l.wrap = true;
   l.layer = kAlertBannerLayer + 1;
   text.AddComponent<GameAlertText>();
   text.SetLocalEuler({0, 90, 0});  // edge-on until a message comes
@@ -66,9 +73,14 @@ void BuildTipsLabel(engine::Engine& engine, Vec2 at) {
   GameObject& tips = engine.CreateObject("GameTips");
   tips.SetPosition(at);
   engine::Label& l = tips.AddComponent<engine::Label>();
-  l.size = {960, 120};
-  l.fontSize = 38;
-  l.color = {200, 215, 255, 220};
+  l.size = {1000, 100};
+  l.fontSize = 36;
+  l.wrap = true;
+  l.color = {214, 224, 255, 255};
+  l.layer = kTipsLayer + 1;
+  // A see-through shade under the line: the field shows through, the letters stay readable.
+  engine::Image& shade = engine::AddImageObject(tips, "Shade", {0, 0}, {1080, 112}, {255, 255, 255, 255}, kTipsLayer);
+  shade.shape = kShade;
   tips.AddComponent<GameTips>();
 }
 

@@ -5,17 +5,11 @@
 
 namespace game {
 
-namespace {
-constexpr engine::Color kGreyColor{130, 130, 140, 255};
-constexpr engine::Color kGreyCaption{60, 60, 70, 255};
-}  // namespace
-
 ButtonPair AddButtonPair(engine::GameObject& parent, const std::string& name, const std::string& greyName,
-                         const std::string& caption, engine::Vec2 at, engine::Vec2 size, engine::Color color,
+                         const std::string& caption, engine::Vec2 at, engine::Vec2 size, const ButtonLook& look,
                          int layer) {
-  engine::Button& live =
-      engine::AddButtonObject(parent, name, caption, at, size, color, layer, menu_layout::kDarkText);
-  engine::Button& grey = engine::AddButtonObject(parent, greyName, caption, at, size, kGreyColor, layer, kGreyCaption);
+  engine::Button& live = AddGlossyButton(parent, name, caption, at, size, look, layer);
+  engine::Button& grey = AddGlossyButton(parent, greyName, caption, at, size, button_looks::kGrey, layer);
   grey.gameObject().SetActive(false);
   return {live, grey};
 }

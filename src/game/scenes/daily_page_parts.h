@@ -7,13 +7,14 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/widgets.h"
+#include "game/scenes/button_looks.h"
 
 namespace game {
 
 namespace daily_colours {
 inline constexpr engine::Color kWhite{255, 255, 255, 255};
-inline constexpr engine::Color kCollect{110, 220, 140, 255};
-inline constexpr engine::Color kAdvert{255, 190, 40, 255};
+inline constexpr ButtonLook kCollect = button_looks::kCollect;
+inline constexpr ButtonLook kAdvert = button_looks::kGold;
 inline constexpr engine::Color kDone{110, 230, 120, 255};  // highlights, ticks, full progress
 }  // namespace daily_colours
 
@@ -23,7 +24,7 @@ struct ButtonPair {
 };
 // `name` and `greyName` are the object names; the owner shows one of the two.
 ButtonPair AddButtonPair(engine::GameObject& parent, const std::string& name, const std::string& greyName,
-                         const std::string& caption, engine::Vec2 at, engine::Vec2 size, engine::Color color,
+                         const std::string& caption, engine::Vec2 at, engine::Vec2 size, const ButtonLook& look,
                          int layer);
 
 // A dot at the top right of the named home-screen button, hidden until its owner shows it; the

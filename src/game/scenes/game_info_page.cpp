@@ -146,15 +146,16 @@ std::pair<engine::Label*, engine::Label*> AddWords(GameObject& card, float heigh
                                                 40, kPageLayer + 2, {255, 255, 255, 255}, true);
   title.size = {kWidth, 56};
   title.align = engine::TextAlign::Left;
-  engine::Label& words = engine::AddLabelObject(card, card.name + "Lines", lines, {kTextLeft + kWidth / 2, -28}, 26,
+  engine::Label& words = engine::AddLabelObject(card, card.name + "Lines", lines, {kTextLeft + kWidth / 2, -34}, 36,
                                                 kPageLayer + 2, kCaptionColor);
-  words.size = {kWidth, height - 90};
+  words.size = {kWidth, height - 96};
   words.align = engine::TextAlign::Left;
+  words.wrap = true;
   return {&title, &words};
 }
 
 void AddBubbleEntry(Stack& stack, LookBench& bench, BubbleColour colour) {
-  constexpr float kHeight = 232;
+  constexpr float kHeight = 370;
   GameObject& card = stack.Card("GameInfo" + GameInfoColourName(colour).substr(0, GameInfoColourName(colour).find(' ')),
                                 kHeight);
   // The largest and the smallest size, as the battle draws them; the purple one with its shield up.
@@ -175,7 +176,7 @@ void AddBubbleEntry(Stack& stack, LookBench& bench, BubbleColour colour) {
 }
 
 GameInfoPage::BossEntry AddBossEntry(Stack& stack, LookBench& bench, const engine::Template& boss, std::size_t index) {
-  constexpr float kHeight = 232;
+  constexpr float kHeight = 330;
   GameObject& card = stack.Card("GameInfoBoss" + std::to_string(index), kHeight);
   GameObject& model = bench.Build(boss);
   // Bosses differ in size; each is fitted to the same square.
@@ -194,7 +195,7 @@ GameInfoPage::BossEntry AddBossEntry(Stack& stack, LookBench& bench, const engin
 }
 
 GameInfoPage::SkillEntry AddSkillEntry(Stack& stack, GameInfoSkill skill) {
-  constexpr float kHeight = 190;
+  constexpr float kHeight = 272;
   const std::string name = GameInfoSkillName(skill);
   GameObject& card = stack.Card("GameInfoSkill" + std::to_string(static_cast<int>(skill)), kHeight);
   const struct {

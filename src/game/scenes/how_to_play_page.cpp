@@ -1,4 +1,5 @@
 #include "game/feedback/sound_attach_to_button.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
 #include "game/tutorial/button_start_skip_tutorial.h"
 
@@ -14,9 +15,10 @@ void BuildTutorialPage(engine::Engine&, engine::GameObject& page) {
       "then you clear a first wave of two bubbles.",
       {0, 250}, 48, kPageLayer + 1, kCaptionColor);
   about.size = {860, 420};
+  about.wrap = true;
   auto& start = page.AddComponent<ButtonStartSkipTutorial>();
-  engine::Button& button = engine::AddButtonObject(page, "StartTutorialButton", "Start", {0, -200}, {480, 170},
-                                                   {90, 210, 120, 255}, kPageLayer + 1, kDarkText);
+  engine::Button& button =
+      AddGlossyButton(page, "StartTutorialButton", "Start", {0, -200}, {480, 170}, button_looks::kCollect, kPageLayer + 1);
   button.AddListener([] {
     if (SoundAttachToButton* sound = SoundAttachToButton::instance.Get()) sound->PlayButtonSound();
   });

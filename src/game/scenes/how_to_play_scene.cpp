@@ -10,8 +10,12 @@
 #include "game/player/activate_skill.h"
 #include "game/dev/autopilot.h"
 #include "game/player/projectile_templates.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/canvas_widgets.h"
 #include "game/scenes/menu_pages.h"
+#include "game/scenes/hud_layout.h"
+#include "game/scenes/menu/levels_highlight.h"
+#include "game/scenes/panel_frame.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/field_layout.h"
 #include "game/state/tags.h"
@@ -106,6 +110,7 @@ GameObject& BuildExplanation(engine::Engine& e, const Explanation& x, H& directo
   card.layer = kExplanationLayer;
   engine::Label& text = engine::AddLabelObject(o, "Text", x.text, {0, 0}, 44, kExplanationLayer + 1, kTextColor);
   text.size = {x.size.x - 60, x.size.y - 40};
+  text.wrap = true;
   auto& animator = o.AddComponent<engine::Animator>();
   animator.states["Opening"] = Fade(0, 1, 0.9f, 1, 0.3f);
   // Closed within the second before the object is switched off.
@@ -155,15 +160,16 @@ void BuildFinishPanel(engine::Engine& e, H& director, ButtonStartSkipTutorial& l
   dim.color = {0, 0, 10, 150};
   dim.shape = engine::Shape{.kind = engine::ShapeKind::Box};
   dim.layer = kFinishLayer;
-  engine::Image& panel = engine::AddImageObject(win, "Panel", {0, 40}, {880, 800}, {24, 28, 66, 240}, kFinishLayer + 1);
-  panel.shape.outlineWidth = 0.01f;
-  panel.shape.outline = kCardOutline;
+  AddFramedPanel(win, "Panel", {0, 40}, {880, 800}, panel_looks::kReward, kFinishLayer + 1, 300);
   engine::AddLabelObject(win, "Title", "WELL DONE!", {0, 300}, 110, kFinishLayer + 2, {255, 220, 90, 255}, true);
   engine::Label& text = engine::AddLabelObject(win, "Text", "You cleared your first wave. The real levels are waiting!",
                                                {0, 90}, 50, kFinishLayer + 2, kTextColor);
   text.size = {760, 200};
-  engine::Button& back = engine::AddButtonObject(win, "TutorialFinishButton", "Menu", {0, -200}, {420, 150},
-                                                 {90, 160, 250, 255}, kFinishLayer + 2, {255, 255, 255, 255});
+  text.wrap = true;
+  engine::Button& back = AddGlossyButton(win, "TutorialFinishButton", "Menu", {0, -200}, {460, 150},
+                                         button_looks::kNavigate, kFinishLayer + 2);
+  // The way on from here is a level: the home screen points at Levels next.
+  back.AddListener([] { LevelsHighlight::afterTutorial = true; });
   Bind(back, leave, &ButtonStartSkipTutorial::SkipTutorial);
   win.SetActive(false);
   director.youWinBg = win.GetHandle();
@@ -203,10 +209,10 @@ void BuildHowToPlayScene(engine::Engine& engine) {
   director.blackEnemy = TutorialBubbleTemplate(0, kBubbleLargest, marker.GetHandle());
   director.redEnemy = TutorialBubbleTemplate(1, kBubbleLargest, marker.GetHandle());
 
-  GameObject& score = AddHudLabel(engine, "moneyScoreText", {-300, 880}, engine::TextAlign::Left, kHudLayer);
+  GameObject& score = AddHudLabel(engine, "moneyScoreText", hud_layout::kScoreAt, engine::TextAlign::Left, kHudLayer);
   score.AddComponent<HTPMoneyScoreText>();
   director.moneyScoreText = score.GetHandle();
-  GameObject& timer = AddHudLabel(engine, "timerText", {300, 880}, engine::TextAlign::Right, kHudLayer);
+  GameObject& timer = AddHudLabel(engine, "timerText", hud_layout::kTimerAt, engine::TextAlign::Right, kHudLayer);
   timer.AddComponent<HTPTimer>();
   director.timerText = timer.GetHandle();
 
@@ -232,8 +238,8 @@ void BuildHowToPlayScene(engine::Engine& engine) {
 
   BuildTapButton(engine, director);
   BuildFinishPanel(engine, director, leave);
-  engine::Button& skip = engine::AddButtonObject(root, "SkipTutorialButton", "Skip", {0, 880}, {220, 90},
-                                                 {230, 90, 90, 255}, kSkipLayer, {255, 255, 255, 255});
+  engine::Button& skip =
+      AddGlossyButton(root, "SkipTutorialButton", "Skip", {0, 890}, {220, 96}, button_looks::kClose, kSkipLayer);
   Bind(skip, leave, &ButtonStartSkipTutorial::SkipTutorial);
   skip.AddListener(PlayButtonSound);
 

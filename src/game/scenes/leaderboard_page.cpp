@@ -6,7 +6,9 @@
 #include "game/online/leaderboard_top3_sc.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/scenes/canvas_widgets.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
+#include "game/scenes/panel_frame.h"
 #include "game/scenes/online_board_parts.h"
 
 namespace game {
@@ -30,10 +32,8 @@ void BuildTop3Panel(engine::Engine& engine, GPGSLeaderboard& board) {
   panel.SetPosition({0, 80});
   engine::Image& card = panel.AddComponent<engine::Image>();
   card.size = {860, 760};
-  card.color = kPanelColor;
-  card.shape = {.kind = engine::ShapeKind::RoundedBox, .cornerRadius = 0.06f,
-                .outlineWidth = 0.006f, .outline = kStarColor};
   card.layer = kTop3Layer + 1;
+  FramePanel(card, panel_looks::kReward, 280);
   engine::AddLabelObject(panel, "Title", "Top three", {0, 280}, 72, kTop3Layer + 2, kStarColor, true);
   auto& top3 = panel.AddComponent<LeaderboardTop3Sc>();
   const std::array<engine::Label* LeaderboardTop3Sc::*, 3> rows{&LeaderboardTop3Sc::top1Player,
@@ -67,23 +67,24 @@ void BuildLeaderboardPage(engine::Engine& engine, GameObject& page) {
                                                 "The leaderboard counts the levels each pilot has passed.", {0, 470}, 46,
                                                 kPageLayer + 1, kCaptionColor);
   about.size = {860, 160};
+  about.wrap = true;
   auto& board = page.AddComponent<GPGSLeaderboard>();
   struct Row {
     const char* name;
     const char* caption;
     float y;
-    engine::Color color;
+    ButtonLook look;
   };
   constexpr Row kRows[] = {
-      {"LeaderboardTop3Button", "Top three", 230, {255, 200, 80, 255}},
-      {"FullLeaderboardButton", "Full leaderboard", 20, {90, 160, 250, 255}},
-      {"SignInButton", "Sign in", -260, {90, 210, 120, 255}},
-      {"SignInHelpButton", "Can't sign in?", -450, {120, 120, 150, 255}},
+      {"LeaderboardTop3Button", "Top three", 230, button_looks::kGold},
+      {"FullLeaderboardButton", "Full leaderboard", 20, button_looks::kSky},
+      {"SignInButton", "Sign in", -260, button_looks::kCollect},
+      {"SignInHelpButton", "Can't sign in?", -450, button_looks::kGrey},
   };
   std::array<engine::Button*, std::size(kRows)> buttons{};
   for (std::size_t i = 0; i < std::size(kRows); ++i)
-    buttons[i] = &engine::AddButtonObject(page, kRows[i].name, kRows[i].caption, {0, kRows[i].y}, {640, 150},
-                                          kRows[i].color, kPageLayer + 1, kDarkText);
+    buttons[i] = &AddGlossyButton(page, kRows[i].name, kRows[i].caption, {0, kRows[i].y}, {640, 150}, kRows[i].look,
+                                  kPageLayer + 1);
   Bind(*buttons[0], board, &GPGSLeaderboard::OpenLeaderboard);
   Bind(*buttons[1], board, &GPGSLeaderboard::OpenFullLeaderBoard);
   buttons[2]->AddListener([] {

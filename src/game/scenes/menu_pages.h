@@ -32,6 +32,9 @@ inline constexpr int kBackgroundLayer = 30;  // a page's dimming background
 inline constexpr int kPageLayer = 31;        // the panel; its contents go a few layers up
 inline constexpr engine::Vec2 kPanelSize{1000, 1560};
 inline constexpr engine::Vec2 kPanelCentre{0, -40};
+inline constexpr float kPageTitleY = 700;  // in the panel's coordinates
+// The alert banner: above every page's panel, its title and close button.
+inline constexpr float kBannerY = 850;
 inline constexpr engine::Color kPanelColor{28, 36, 84, 255};
 inline constexpr engine::Color kCardColor{44, 56, 116, 255};
 inline constexpr engine::Color kCaptionColor{190, 210, 255, 255};
@@ -39,6 +42,7 @@ inline constexpr engine::Color kValueColor{255, 240, 170, 255};
 inline constexpr engine::Color kDarkText{30, 34, 70, 255};
 inline constexpr engine::Color kCoinColor{255, 200, 60, 255};
 inline constexpr engine::Color kGemstoneColor{80, 170, 255, 255};
+inline constexpr engine::Color kGemstoneText{130, 200, 255, 255};  // the gemstone blue, light enough for a card
 inline constexpr engine::Color kStarColor{255, 220, 90, 255};
 
 }  // namespace menu_layout

@@ -6,6 +6,7 @@
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
 #include "game/player/bottom_skill_buttons_animation.h"
+#include "game/scenes/hud_layout.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/player_stats.h"
 
@@ -18,7 +19,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr int kBarLayer = 20;
-constexpr Vec2 kPanelAt{0, -600};  // where the tips label stands
+constexpr Vec2 kPanelAt{0, hud_layout::kTipY};  // where the tips label stands
 constexpr const char* kOpening = "opening";
 constexpr const char* kClosing = "closing";
 
@@ -89,7 +90,7 @@ void BuildProjectilePanels(engine::Engine& engine) {
        &BottomSkillButtonsAnimation::greenPrAnimator, &BottomSkillButtonsAnimation::closingAnimationGreen,
        &BottomSkillButtonsAnimation::GreenPrOpenClose},
   };
-  float x = -50;
+  float x = hud_layout::kFirstProjectileTabX;
   for (const PanelRow& row : rows) {
     GameObject& panel = Panel(root, row);
     bar.*row.panel = panel.GetHandle();
@@ -97,7 +98,9 @@ void BuildProjectilePanels(engine::Engine& engine) {
     bar.*row.closing = kClosing;
     panel.SetActive(false);
 
-    engine::Button& tab = engine::AddButtonObject(root, row.tabName, "", {x, -850}, {100, 64}, {30, 35, 70, 230}, kBarLayer);
+    engine::Button& tab =
+        engine::AddButtonObject(root, row.tabName, "", {x, hud_layout::kProjectileTabY}, hud_layout::kProjectileTabSize,
+                                {30, 35, 70, 230}, kBarLayer);
     tab.shape.outlineWidth = 0.04f;
     tab.shape.outline = row.color;
     engine::Image& shot = engine::AddImageObject(tab.gameObject(), "icon", {0, 0}, {18, 44}, row.color, kBarLayer + 1);
@@ -105,7 +108,7 @@ void BuildProjectilePanels(engine::Engine& engine) {
     tab.AddListener([h = GameObject::HandleOf(&bar), press = row.press] {
       if (BottomSkillButtonsAnimation* b = h.Get()) (b->*press)();
     });
-    x += 120;
+    x += hud_layout::kProjectileTabStep;
   }
 }
 

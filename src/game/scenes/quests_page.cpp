@@ -34,7 +34,7 @@ void BuildQuest(GameObject& slot, DailyQuestsSc& quests, int quest) {
   engine::Slider& slider =
       engine::AddSliderObject(panel, Numbered("sliderQuest", quest), {0, 45}, {800, 44}, {60, 170, 90, 255}, layer);
   w.slider = engine::GameObject::HandleOf(&slider);
-  engine::Label& progress = engine::AddLabelObject(slider.gameObject(), Numbered("progressText", quest), "", {0, 0}, 34,
+  engine::Label& progress = engine::AddLabelObject(slider.gameObject(), Numbered("progressText", quest), "", {0, 0}, 36,
                                                    layer + 2, kWhite, true);
   progress.size = {400, 44};
   w.progressText = engine::GameObject::HandleOf(&progress);

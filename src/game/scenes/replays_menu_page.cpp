@@ -6,6 +6,7 @@
 #include "engine/ui/widget_builders.h"
 #include "engine/ui/widgets.h"
 #include "game/replay/replays_page.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {
@@ -14,7 +15,6 @@ using namespace menu_layout;
 
 namespace {
 constexpr engine::Color kText{235, 240, 255, 255};
-constexpr engine::Color kButtonColor{90, 160, 250, 255};
 
 template <class F>
 void OnClick(engine::Button& b, engine::Handle<ReplaysPage> page, F f) {
@@ -44,11 +44,11 @@ void BuildReplaysPage(engine::Engine&, engine::GameObject& page) {
                                                 {0, 300}, 40, kPageLayer + 1, kText);
   replays.emptyText = engine::GameObject::HandleOf(&empty);
   engine::Button& newer =
-      engine::AddButtonObject(page, "NewerReplays", "Newer", {-250, -640}, {360, 110}, kButtonColor, kPageLayer + 1, kText);
+      AddGlossyButton(page, "NewerReplays", "Newer", {-250, -640}, {360, 110}, button_looks::kNavigate, kPageLayer + 1);
   OnClick(newer, handle, [](ReplaysPage& p) { p.Newer(); });
   replays.newerButton = newer.gameObject().GetHandle();
   engine::Button& older =
-      engine::AddButtonObject(page, "OlderReplays", "Older", {250, -640}, {360, 110}, kButtonColor, kPageLayer + 1, kText);
+      AddGlossyButton(page, "OlderReplays", "Older", {250, -640}, {360, 110}, button_looks::kNavigate, kPageLayer + 1);
   OnClick(older, handle, [](ReplaysPage& p) { p.Older(); });
   replays.olderButton = older.gameObject().GetHandle();
 }

@@ -41,7 +41,7 @@ ActivateSkill& BuildSkillButtons(engine::Engine& engine, engine::GameObject& shi
 
 // Parts every scene with sounds and messages has.
 void BuildSoundObjects(engine::Engine& engine);  // SoundManager with its audio source and music, SoundAttachToButton
-void BuildAlertBanner(engine::Engine& engine);   // GameAlerts with GameAlertText
+void BuildAlertBanner(engine::Engine& engine, float y);  // GameAlerts with GameAlertText, centred at height y
 void BuildTipsLabel(engine::Engine& engine, engine::Vec2 at);
 void BuildTouchEffect(engine::Engine& engine);  // TouchAnimSc with its ring
 

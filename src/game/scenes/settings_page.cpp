@@ -2,6 +2,7 @@
 
 #include "game/scenes/menu/settings.h"
 #include "game/feedback/sound_attach_to_button.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {
@@ -56,10 +57,10 @@ void BuildSettingsPage(engine::Engine& engine, GameObject& page) {
                                                     kPageLayer + 2, {255, 255, 255, 255});
     caption.size = {540, 80};
     caption.align = engine::TextAlign::Left;
-    engine::Button& on = engine::AddButtonObject(card.gameObject(), s.on, "ON", {300, 0}, {240, 130},
-                                                 {90, 210, 120, 255}, kPageLayer + 2, kDarkText);
-    engine::Button& off = engine::AddButtonObject(card.gameObject(), s.off, "OFF", {300, 0}, {240, 130},
-                                                  {120, 120, 135, 255}, kPageLayer + 2, {230, 230, 240, 255});
+    engine::Button& on =
+        AddGlossyButton(card.gameObject(), s.on, "ON", {300, 0}, {240, 130}, button_looks::kCollect, kPageLayer + 2);
+    engine::Button& off =
+        AddGlossyButton(card.gameObject(), s.off, "OFF", {300, 0}, {240, 130}, button_looks::kGrey, kPageLayer + 2);
     for (engine::Button* look : {&on, &off}) {
       Bind(*look, settings, s.press);
       look->AddListener([] {

@@ -10,6 +10,7 @@
 #include "game/daily/watch_ad.h"
 #include "game/state/dev_options.h"
 #include "game/scenes/menu/go_back_main_scene.h"
+#include "game/feedback/key_hints.h"
 #include "game/feedback/flash_calm.h"
 #include "game/feedback/sound_attach_to_button.h"
 #include "game/player/activate_skill.h"
@@ -24,6 +25,9 @@
 #include "game/player/stay_alive_timer_text.h"
 #include "game/progression/player_type_sc.h"
 #include "game/state/field_layout.h"
+#include "game/scenes/button_looks.h"
+#include "game/scenes/hud_layout.h"
+#include "game/scenes/panel_frame.h"
 #include "game/state/look_marks.h"
 #include "game/scenes/scene_builders.h"
 #include "game/state/tags.h"
@@ -61,11 +65,11 @@ GameObject& BuildLoseScreen(engine::Engine& e) {
   // Like the offer, the lose screen keeps the battle's buttons (pause) from being pressed under it.
   AddScreenDim(root, 150, kLoseLayer);
   // Room below the menu button for the retry button.
-  engine::AddImageObject(root, "Panel", {0, 40}, {860, 800}, {40, 30, 70, 235}, kLoseLayer + 1);
-  engine::AddLabelObject(root, "Title", "Game Over", {0, 300}, 110, kLoseLayer + 2, {255, 120, 120, 255}, true);
+  AddFramedPanel(root, "Panel", {0, 40}, {860, 820}, panel_looks::kWarning, kLoseLayer + 1, 310);
+  engine::AddLabelObject(root, "Title", "Game Over", {0, 310}, 110, kLoseLayer + 2, {255, 130, 130, 255}, true);
   engine::AddLabelObject(root, "Hint", "Your ship was destroyed.", {0, 160}, 48, kLoseLayer + 2);
   engine::Button& back =
-      engine::AddButtonObject(root, "BackToMenuButton", "Menu", {0, -60}, {420, 150}, {90, 160, 250, 255}, kLoseLayer + 2);
+      AddGlossyButton(root, "BackToMenuButton", "Menu", {0, -60}, {460, 150}, button_looks::kNavigate, kLoseLayer + 2);
   back.hotkey = engine::Key::Escape;
   auto& goBack = back.gameObject().AddComponent<GoBackMainScene>();
   back.AddListener([h = HandleTo(goBack)] {
@@ -80,13 +84,13 @@ GameObject& BuildStayAliveOffer(engine::Engine& e) {
   GameObject& root = e.CreateObject("StayAliveText");
   // Nothing beneath the offer (the pause button, the skills) takes a press while it is up.
   AddScreenDim(root, 140, kOfferLayer);
-  engine::AddImageObject(root, "Panel", {0, 80}, {880, 700}, {25, 45, 90, 240}, kOfferLayer + 1);
+  AddFramedPanel(root, "Panel", {0, 80}, {880, 720}, panel_looks::kReward, kOfferLayer + 1, 330);
   engine::AddLabelObject(root, "Title", "Second life?", {0, 330}, 96, kOfferLayer + 2, {140, 230, 255, 255}, true);
   engine::Label& countdown =
       engine::AddLabelObject(root, "StayAliveTimer", StayAliveText(5), {0, 190}, 64, kOfferLayer + 2);
   countdown.gameObject().AddComponent<StayAliveTimerText>();
-  engine::Button& watch = engine::AddButtonObject(root, std::string(WatchAd::kButtonName), "Watch advert", {0, -40}, {600, 170},
-                                                  {80, 200, 120, 255}, kOfferLayer + 2);
+  engine::Button& watch = AddGlossyButton(root, std::string(WatchAd::kButtonName), "Watch advert", {0, -40},
+                                          {600, 170}, button_looks::kGold, kOfferLayer + 2);
   auto& watchAd = watch.gameObject().AddComponent<WatchAd>();
   watchAd.stayAliveText = root.GetHandle();
   watch.AddListener([] {
@@ -142,6 +146,7 @@ std::vector<IconPiece> ShieldIcon() {
 ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject& shield) {
   GameObject& root = e.CreateObject("ActivateSkill");
   auto& skills = root.AddComponent<ActivateSkill>();
+  auto& hints = root.AddComponent<KeyHints>();
   skills.shield = shield.GetHandle();
   skills.playerPosition = ship.GetHandle();
   struct SkillButton {
@@ -154,12 +159,12 @@ ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject
     engine::Handle<GameObject> ActivateSkill::*field;
   };
   const SkillButton buttons[] = {
-      {"RedPrButton", "1", {-430, -850}, {150, 30, 40, 255}, RedIcon, &ActivateSkill::ActiveRedPr,
+      {"RedPrButton", "1", {-466, hud_layout::kSkillRowY}, {150, 30, 40, 255}, RedIcon, &ActivateSkill::ActiveRedPr,
        &ActivateSkill::redPrButton},
-      {"GreenPrButton", "2", {-290, -850}, {25, 110, 50, 255}, GreenIcon, &ActivateSkill::ActiveGreenPr,
-       &ActivateSkill::greenPrButton},
-      {"ShieldPrButton", "3", {430, -850}, {20, 90, 140, 255}, ShieldIcon, &ActivateSkill::ActiveShield,
-       &ActivateSkill::shieldPrButton},
+      {"GreenPrButton", "2", {-334, hud_layout::kSkillRowY}, {25, 110, 50, 255}, GreenIcon,
+       &ActivateSkill::ActiveGreenPr, &ActivateSkill::greenPrButton},
+      {"ShieldPrButton", "3", {466, hud_layout::kSkillRowY}, {20, 90, 140, 255}, ShieldIcon,
+       &ActivateSkill::ActiveShield, &ActivateSkill::shieldPrButton},
   };
   for (const SkillButton& b : buttons) {
     engine::Button& button = engine::AddButtonObject(root, b.name, "", b.at, {120, 120}, b.color, kSkillLayer);
@@ -169,7 +174,13 @@ ActivateSkill& BuildSkillButtons(engine::Engine& e, GameObject& ship, GameObject
     for (const IconPiece& piece : b.icon())
       engine::AddImageObject(button.gameObject(), "icon", piece.at, piece.size, {255, 255, 255, 255}, kSkillLayer + 1)
           .shape = marks::OwnMark(piece.shape, piece.size * kWorldUnitsPerCanvasUnit);
-    engine::AddLabelObject(button.gameObject(), "key", b.key, {44, -44}, 26, kSkillLayer + 2, {255, 255, 255, 170});
+    // The key on a small badge at the top corner, shown once the keyboard has been used.
+    engine::Image& badge = engine::AddImageObject(button.gameObject(), "key", {40, 44}, {50, 50}, {12, 16, 44, 235},
+                                                  kSkillLayer + 2);
+    badge.shape = engine::Shape{.kind = engine::ShapeKind::Circle, .outlineWidth = 0.08f, .outline = {255, 255, 255, 255}};
+    engine::AddLabelObject(badge.gameObject(), "keyText", b.key, {0, 0}, 36, kSkillLayer + 3, {255, 255, 255, 255}, true)
+        .size = {50, 50};
+    hints.hints.push_back(badge.gameObject().GetHandle());
     skills.*b.field = button.gameObject().GetHandle();
     button.AddListener([h = HandleTo(skills), press = b.press] {
       if (ActivateSkill* s = h.Get()) (s->*press)();

@@ -4,6 +4,7 @@
 #include "engine/sprite.h"
 #include "game/player/ship_skins.h"
 #include "game/progression/ship_skin_shop.h"
+#include "game/scenes/button_looks.h"
 #include "game/scenes/menu_pages.h"
 
 namespace game {
@@ -49,14 +50,13 @@ void BuildSkinsPage(engine::Engine& engine, GameObject& page) {
   engine::Label& name = engine::AddLabelObject(page, "PlTypeText", "", {0, 40}, 64, kPageLayer + 2, {255, 255, 255, 255}, true);
   name.gameObject().AddComponent<PlTypeTextSc>().playerTypes = previews;
 
-  const engine::Color browse{120, 140, 220, 255};
-  engine::Button& previous = engine::AddButtonObject(page, "PlTypePreviousButton", "<", {-380, 330}, {140, 200}, browse,
-                                                     kPageLayer + 2, {255, 255, 255, 255});
+  engine::Button& previous = AddGlossyButton(page, "PlTypePreviousButton", "<", {-380, 330}, {140, 200},
+                                             button_looks::kBrowse, kPageLayer + 2);
   auto& back = previous.gameObject().AddComponent<PlTypePreviousButton>();
   back.playerTypes = previews;
   Bind(previous, back, &PlTypePreviousButton::ButtonPressPr);
-  engine::Button& next = engine::AddButtonObject(page, "PlTypeNextButton", ">", {380, 330}, {140, 200}, browse,
-                                                 kPageLayer + 2, {255, 255, 255, 255});
+  engine::Button& next =
+      AddGlossyButton(page, "PlTypeNextButton", ">", {380, 330}, {140, 200}, button_looks::kBrowse, kPageLayer + 2);
   auto& forward = next.gameObject().AddComponent<PlTypeNextButton>();
   forward.playerTypes = previews;
   Bind(next, forward, &PlTypeNextButton::ButtonPressedNext);
@@ -67,13 +67,14 @@ void BuildSkinsPage(engine::Engine& engine, GameObject& page) {
   auto& change = action.AddComponent<PlTypeChangeSc>();
   struct Look {
     const char* name;
-    engine::Color color;
+    engine::Color color;  // deep enough for the label's white
     engine::Handle<GameObject> PlTypeChangeSc::*field;
   };
-  for (const Look& look : {Look{"PlTypeRedButton", {230, 80, 80, 255}, &PlTypeChangeSc::redButton},
-                           Look{"PlTypeYellowButton", {250, 200, 60, 255}, &PlTypeChangeSc::yellowButton},
-                           Look{"PlTypeGreyButton", {120, 120, 130, 255}, &PlTypeChangeSc::greyButton}}) {
-    engine::Button& b = engine::AddButtonObject(action, look.name, "", {0, 0}, {460, 160}, look.color, kPageLayer + 2);
+  for (const Look& look : {Look{"PlTypeRedButton", {176, 38, 60, 255}, &PlTypeChangeSc::redButton},
+                           Look{"PlTypeYellowButton", {158, 98, 8, 255}, &PlTypeChangeSc::yellowButton},
+                           Look{"PlTypeGreyButton", {78, 82, 104, 255}, &PlTypeChangeSc::greyButton}}) {
+    engine::Button& b = AddGlossyButton(action, look.name, "", {0, 0}, {460, 160},
+                                        ButtonLook{.fill = look.color, .caption = button_looks::kWhiteText}, kPageLayer + 2);
     Bind(b, change, &PlTypeChangeSc::ButtonPressedChangeOrBuy);
     change.*look.field = b.gameObject().GetHandle();
   }

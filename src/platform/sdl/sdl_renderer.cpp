@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/text_fit.h"
 #include "engine/ui/widgets.h"
 
 namespace platform {
@@ -317,8 +318,9 @@ void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget&
       DrawShape(engine::Shape{.kind = engine::ShapeKind::Capsule}, w.size, {120, 220, 140, 255}, toLogical, share);
     }
   } else if (auto* label = dynamic_cast<const engine::Label*>(&w)) {
-    DrawText(label->text, centre, w.size, scale, label->fontSize, label->bold, static_cast<int>(label->align),
-             label->color);
+    if (label->text.empty() || label->color.a == 0) return;
+    DrawText(label->text, centre, w.size, scale, static_cast<float>(engine::FittedPixelSize(*label, text_)),
+             label->bold, static_cast<int>(label->align), label->color, label->wrap);
   } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {
     const engine::Color rim = field->focused ? engine::Color{92, 200, 255, 255} : engine::Color{150, 160, 190, 255};
     const engine::Shape box{.kind = engine::ShapeKind::RoundedBox, .outlineWidth = 0.04f, .outline = rim};
@@ -329,17 +331,16 @@ void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget&
     const std::string shown = (empty ? field->placeholder : field->text) + (caret && !empty ? "|" : "");
     const engine::Vec2 inner{w.size.x - 40, w.size.y};
     DrawText(empty && caret ? "|" : shown, centre, inner, scale, field->fontSize, false, 0,
-             empty && !caret ? engine::Color{140, 145, 160, 255} : engine::Color{20, 24, 40, 255});
+             empty && !caret ? engine::Color{96, 102, 122, 255} : engine::Color{20, 24, 40, 255}, false);
   }
 }
 
 void SdlRenderer::DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize,
-                           bool bold, int align, engine::Color color) {
+                           bool bold, int align, engine::Color color, bool wrapAtBox) {
   if (preparing_ || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
-  // Text wraps at the box width; a box narrower than three letters' height was never sized for
-  // its text, so it only breaks at newlines.
-  const int wrap = boxSize.x >= 3.0f * fontSize ? static_cast<int>(boxSize.x) : 0;
+  // A paragraph wraps at the box width; anything else only breaks at newlines.
+  const int wrap = wrapAtBox ? static_cast<int>(boxSize.x) : 0;
   const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
   if (!r.texture) return;
   Flush(queuedOpaque_);

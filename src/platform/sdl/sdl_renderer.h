@@ -51,8 +51,9 @@ class SdlRenderer {
   void DrawShapeAsPicture(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount);
   void QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical);
   void QueueMesh(const engine::Mesh& mesh);
+  // `wrapAtBox`: a paragraph, broken into lines at the box width; otherwise only at newlines.
   void DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize, bool bold,
-                int align, engine::Color color);
+                int align, engine::Color color, bool wrapAtBox);
   // Sends the queued batch or mesh, written as it is when it holds only opaque triangles.
   void Flush(bool opaque);
 

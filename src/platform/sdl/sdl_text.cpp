@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -10,10 +11,12 @@ constexpr std::uint64_t kKeepFrames = 90;
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // SDL_ttf counts its users: each one starts and ends it once.
+  if (TTF_Init() != 0) {
     std::fprintf(stderr, "Text is off: %s\n", TTF_GetError());
     return;
   }
+  ttfStarted_ = true;
   if (files_.regular.empty()) return;
   ready_ = true;
   if (!Font(48, false)) {
@@ -26,7 +29,7 @@ SdlText::~SdlText() {
   for (auto& [key, e] : cache_) SDL_DestroyTexture(e.rendered.texture);
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  if (TTF_WasInit() > 0) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
@@ -65,6 +68,28 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
   return e.rendered;
 }
 
+float SdlText::LineWidth(std::string_view text, int pixelSize, bool bold) {
+  if (!ready_ || text.empty() || pixelSize <= 0) return 0;
+  auto key = std::make_tuple(std::string(text), pixelSize, bold);
+  if (auto it = widths_.find(key); it != widths_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.width;
+  }
+  int widest = 0;
+  if (TTF_Font* font = Font(pixelSize, bold)) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      const std::string line(text.substr(from, end - from));
+      int w = 0, h = 0;
+      if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+      from = end + 1;
+    }
+  }
+  widths_.emplace(std::move(key), Width{static_cast<float>(widest), frame_});
+  return static_cast<float>(widest);
+}
+
 void SdlText::EndFrame() {
   ++frame_;
   std::erase_if(cache_, [this](auto& kv) {
@@ -72,6 +97,7 @@ void SdlText::EndFrame() {
     SDL_DestroyTexture(kv.second.rendered.texture);
     return true;
   });
+  std::erase_if(widths_, [this](auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace platform

@@ -8,17 +8,19 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "engine/ui/text_fit.h"
 #include "platform/sdl/font_files.h"
 
 namespace platform {
 
-class SdlText {
+class SdlText : public engine::TextMeasure {
  public:
   // No regular font file: text is off.
   SdlText(SDL_Renderer* renderer, FontFiles fonts);
-  ~SdlText();
+  ~SdlText() override;
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
@@ -30,7 +32,9 @@ class SdlText {
   };
   // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
   Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
-  // Drops the textures not asked for during the last few frames.
+  // The widest line at that size (0 when text is off); kept while it is asked for.
+  float LineWidth(std::string_view text, int pixelSize, bool bold) override;
+  // Drops the textures and widths not asked for during the last few frames.
   void EndFrame();
 
  private:
@@ -39,12 +43,18 @@ class SdlText {
   SDL_Renderer* renderer_;
   FontFiles files_;
   bool ready_ = false;
+  bool ttfStarted_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {
     Rendered rendered;
     std::uint64_t lastUsed = 0;
   };
   std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;
+  struct Width {
+    float width = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<std::string, int, bool>, Width> widths_;
   std::uint64_t frame_ = 0;
 };
 

@@ -205,6 +205,14 @@ TEST_F(AdvertsTest, TheWinScreensX2ButtonDoublesTheWinAndLeavesTheBattle) {
   EXPECT_FALSE(win->activeSelf());
   Seconds(AdsManager::kBackToMenuSeconds);
   EXPECT_EQ(engine.ActiveScene(), "Scenes/Main");
+  // The home screen says what the advert added, once.
+  Frames(2);
+  EXPECT_EQ(Alert(), "Doubled! +450 coins and +1,000 XP");
+  const std::string told = R"("event":"reward_doubled","coins":450,"xp":1000,)";
+  EXPECT_NE(game::Events().lines.find(told), std::string::npos) << game::Events().lines;
+  engine.LoadScene("Scenes/Main");
+  Frames(2);
+  EXPECT_EQ(game::Events().lines.find(told), game::Events().lines.rfind(told));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class SignInTest : public leveltest::LevelTest {
     network = engine.services.Own(std::make_unique<engine::FakeNetwork>());
     engine.services.network = network;
     engine.scenes().Register("Next", [](engine::Engine& e) { e.CreateObject("GPGSAuthentication").AddComponent<GPGSAuthentication>(); });
-    game::BuildAlertBanner(engine);
+    game::BuildAlertBanner(engine, 0);
     LevelFinishTrueFalse.totalLevelPassCount = 4;
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(SignInTest, KeeperSignsInOnlyWhileTheSettingIsOnAndOnline) {
   for (const auto& c : cases) {
     ResetProcessStatics();
     game::Events().lines.clear();
-    game::BuildAlertBanner(engine);
+    game::BuildAlertBanner(engine, 0);
     *platform = {};
     LevelFinishTrueFalse.totalLevelPassCount = 4;
     PlayerStats.googlePlayOnOff = c.setting;

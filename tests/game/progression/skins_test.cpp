@@ -74,7 +74,7 @@ TEST_F(SkinsPageTest, BuyingWithEnoughStarsEquipsAtOnceAndAShortfallIsRefused) {
   EXPECT_EQ(Action(), "70");
   EXPECT_EQ(Look(), "PlTypeGreyButton");
   EXPECT_EQ(Widget<engine::Image>("PlTypeStar").color.a, 50);
-  EXPECT_EQ(Widget<engine::Label>("PlTypeAction").color.a, 50);
+  EXPECT_LT(Widget<engine::Label>("PlTypeAction").color.r, 255) << "the price is muted";
   Press("PlTypeGreyButton");
   EXPECT_EQ(Alert(), "You don't have enough Stars to buy this spaceship. Pass more Levels to gain more stars.");
   EXPECT_TRUE(Played("Denied"));

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,27 @@ std::string Slurp(const std::string& path) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// The "frame" of an event line.
+long FrameOf(std::string_view line) {
+  const std::size_t at = line.find("\"frame\":");
+  return at == std::string_view::npos ? -1 : std::atol(std::string(line.substr(at + 8, 12)).c_str());
+}
+long LastFrame(const std::string& log) {
+  const std::size_t end = log.find_last_not_of('\n');
+  if (end == std::string::npos) return -1;
+  const std::size_t start = log.rfind('\n', end);
+  return FrameOf(std::string_view(log).substr(start == std::string::npos ? 0 : start + 1));
+}
+// Where the first line after `frame` begins (the log's size when there is none).
+std::size_t LinesUpToFrame(const std::string& log, long frame) {
+  for (std::size_t at = 0; at < log.size();) {
+    const std::size_t end = std::min(log.find('\n', at), log.size());
+    if (FrameOf(std::string_view(log).substr(at, end - at)) > frame) return at;
+    at = end + 1;
+  }
+  return log.size();
 }
 
 // The text of a recorded starting value.
@@ -101,6 +123,8 @@ TEST_F(ReplayRun, AReplayedBattleWritesTheSameEventLog) {
     const std::size_t battleStart = original.find(first);
     ASSERT_NE(battleStart, std::string::npos) << "the original run never loaded the replay's first scene";
     original.erase(0, battleStart);
+    // It ends with the battle's last frame; the original run may go on in the menu it returned to.
+    original.erase(std::min(original.size(), LinesUpToFrame(original, LastFrame(replayedLog))));
     EXPECT_NE(original.find(c.mustContain), std::string::npos);
     EXPECT_TRUE(original == replayedLog) << "the replay's event log differs";
     // A replay leaves the player's folders alone: no save, no replay of the replay.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/state/build_settings.h"
 #include "game/feedback/game_alert_text.h"
 #include "game/replay/replay_library.h"
+#include "game/replay/replay_test_support.h"
 #include "game/replay/replays_page.h"
 #include "game/level/level_test_support.h"
 #include "game/scenes/scene_catalog.h"
@@ -37,12 +37,7 @@ class ReplaysPageTest : public leveltest::LevelTest {
   // Replays of slots 1, 2, … recorded a minute apart, the last one newest.
   std::vector<std::string> Keep(int count) {
     std::vector<std::string> paths;
-    engine::Replay r;
-    r.gameVersion = build_settings::kGameVersion;
-    r.scene = "Scenes/Game";
-    r.random = {1, 2, 3, 4};
-    r.frames.assign(120, {});
-    for (auto& f : r.frames) f.dt = 1.0 / 60;
+    engine::Replay r = replaytest::ShortReplay();
     std::string error;
     for (int i = 1; i <= count; ++i) {
       r.title = "Slot " + std::to_string(i);
@@ -77,7 +72,7 @@ class ReplaysPageTest : public leveltest::LevelTest {
 TEST_F(ReplaysPageTest, ListsNewestFirstTenToAPageAndPlaysTheOneTapped) {
   const std::vector<std::string> paths = Keep(12);
   OpenPage();
-  EXPECT_EQ(RowText(1).rfind("Slot 12   lost   1200   0:02   ", 0), 0u) << RowText(1);
+  EXPECT_EQ(RowText(1).rfind("Slot 12   lost   1200   0:02\n", 0), 0u) << RowText(1);
   EXPECT_EQ(RowText(10).rfind("Slot 3   won   300", 0), 0u) << RowText(10);
   EXPECT_EQ(engine.Find("NewerReplays"), nullptr);
   Tap(Button("OlderReplays"));

@@ -129,10 +129,7 @@ TEST_F(GameInfoPageTest, DragWheelAndKeysScrollWithinBothEnds) {
 
   Drag(-300, 300);  // a finger moved up shows what lies below
   EXPECT_FLOAT_EQ(view.Offset(), 600);
-  Drag(-700, 600);
-  Drag(-700, 600);
-  Drag(-700, 600);
-  Drag(-700, 600);
+  for (int i = 0; i < 6; ++i) Drag(-700, 600);
   EXPECT_FLOAT_EQ(view.Offset(), view.MaxOffset());
   EXPECT_TRUE(Active("GameInfoSkill3"));
   EXPECT_FALSE(Active("GameInfoBlack"));

@@ -39,6 +39,9 @@ const std::map<std::string_view, std::string_view> kProcessWide{
     {"launch", "how the menu opens a replay window"},
     {"heldAlert", "a message that waits for the next alert banner, whichever scene shows it"},
     {"toldThisRun", "a damaged save is told once per run of the program"},
+    {"doubledWin", "what an x2 advert added to a win, told on the home screen the battle returns to"},
+    {"afterTutorial", "the how-to-play level's finish leads the next home screen to Levels"},
+    {"keyboardUsed", "the keys printed on the skill buttons show once a key has been used in the program's run"},
     {"Preferences", "kept in the preferences file"},
 };
 

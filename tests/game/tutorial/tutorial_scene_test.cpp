@@ -200,6 +200,7 @@ TEST_F(TutorialSceneTest, FinishPanelWaitsForTheEighthTapAndAnEmptyField) {
   Press("TutorialFinishButton");
   Frames(2);
   EXPECT_TRUE(engine.Find("MainMenu"));
+  EXPECT_TRUE(Logged(R"("event":"highlight","target":"LevelsButton","reason":"tutorial")")) << "the way on is a level";
   EXPECT_EQ(TapScreenNext::timesTapedSc, 0);
   EXPECT_FALSE(Logged("\"stage\":\"skipped\""));
 }
