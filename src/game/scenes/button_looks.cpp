@@ -31,7 +31,8 @@ engine::Button& AddGlossyButton(engine::GameObject& parent, const std::string& n
                                 engine::Vec2 at, engine::Vec2 size, const ButtonLook& look, int layer) {
   engine::Button& button = engine::AddButtonObject(parent, name, caption, at, size, look.fill, layer, look.caption);
   if (auto* label = button.gameObject().GetComponent<engine::Label>()) {
-    const float inset = std::max(28.0f, size.x * 0.08f);
+    // A clear margin on both sides: a caption never runs up to the button's rim.
+    const float inset = std::max(48.0f, size.x * 0.14f);
     label->size = {size.x - inset, size.y};
     label->fontSize = std::min(size.y * 0.44f, 60.0f);
   }

@@ -42,7 +42,7 @@ void AddUpgradeRow(GameObject& page, const char* title, RowNames names, void (Bu
   engine::Image& coin = AddIcon(row, std::string(names.price) + "Coin", {-320, -120}, kCoinColor, engine::ShapeKind::Circle, kPageLayer + 2);
   if constexpr (K != PrKind::Blue) cost.bubbleCoinImage = coin.gameObject().GetHandle();
 
-  engine::Button& up = AddGlossyButton(row, buttonName, "Upgrade", {270, -60}, {300, 150},
+  engine::Button& up = AddGlossyButton(row, buttonName, "Upgrade", {275, -60}, {330, 150},
                                       ButtonLook{.fill = accent, .caption = button_looks::kInk}, kPageLayer + 2);
   Bind(up, up.gameObject().AddComponent<Button>(), upgrade);
 }
