@@ -155,6 +155,11 @@ void SdlPlatform::RunFrame(double dt) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) engine.quitRequested = true;
+    // The window's contents may be gone: the next frame is drawn and shown whole.
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED))
+      drawer_->DrawAllNext();
     vibration_->Handle(e);
     input_->Handle(e, engine);
   }
@@ -199,7 +204,14 @@ void SdlPlatform::Draw() {
       SaveKeyScreenshot();
     }
   }
-  SDL_RenderPresent(renderer_);
+  // SDL's software renderer keeps the last frame in the window's surface: only what changed is
+  // sent to the screen.
+  if (const std::vector<SDL_Rect>* changed = drawer_->Changed()) {
+    SDL_RenderFlush(renderer_);
+    if (!changed->empty()) SDL_UpdateWindowSurfaceRects(window_, changed->data(), static_cast<int>(changed->size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) const {

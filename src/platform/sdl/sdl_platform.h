@@ -74,6 +74,7 @@ class SdlPlatform {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  const SdlRenderer& drawer() const { return *drawer_; }
   SdlInput& input() { return *input_; }
   void ToggleFullscreen();
 

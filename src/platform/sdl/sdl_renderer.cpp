@@ -14,7 +14,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMaxMeshTriangles = 8;
+// A text joins the atlas once it has stayed this many frames: a counter that changes every
+// frame would fill the atlas with numbers drawn once.
+constexpr std::uint64_t kSteadyTextFrames = 30;
 
 // Turning about y (or x) foreshortens the drawing: 90 degrees is edge-on, 180 mirrors it.
 float Foreshortening(float degrees) {
@@ -51,16 +53,49 @@ engine::Affine2 UprightWhereAlike(const engine::Shape& shape, float fillAmount, 
   return {lx, 0, 0, -ly, m.tx, m.ty};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* WindowSurface(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool Composable(SDL_Renderer* renderer) {
+  if (!IsSoftware(renderer)) return false;
+  const SDL_Surface* s = WindowSurface(renderer);
+  return s && SdlSurfaceCompositor::PictureFormat(s->format->format) != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+// Where SDL_RenderSetLogicalSize puts the logical screen in an output of `w` x `h` pixels,
+// worked out as SDL does: bars above and below or at the sides, whole pixels wide.
+SDL_Rect LetterboxViewport(int w, int h) {
+  const float want = static_cast<float>(SdlRenderer::kLogicalWidth) / SdlRenderer::kLogicalHeight;
+  const float real = static_cast<float>(w) / static_cast<float>(h);
+  if (std::abs(want - real) < 0.0001f) return {0, 0, w, h};
+  if (want > real) {
+    const int vh = static_cast<int>(std::floor(SdlRenderer::kLogicalHeight * (static_cast<float>(w) / SdlRenderer::kLogicalWidth)));
+    return {0, (h - vh) / 2, w, vh};
+  }
+  const int vw = static_cast<int>(std::floor(SdlRenderer::kLogicalWidth * (static_cast<float>(h) / SdlRenderer::kLogicalHeight)));
+  return {(w - vw) / 2, 0, vw, h};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), text_(renderer, std::move(fonts)), shapes_(renderer) {
-  // SDL's own software renderer draws shapes from a cache of pictures, one texture each. A GPU
+    : renderer_(renderer),
+      pictures_(IsSoftware(renderer)),
+      compose_(Composable(renderer)),
+      text_(renderer, std::move(fonts)) {
+  // SDL's own software renderer lays shapes onto the window from a cache of pictures. A GPU
   // (or a GL driver drawing in software) takes the frame in one batch from the sprite atlas,
   // and the whole mesh if it cannot hold one.
-  SDL_RendererInfo info{};
-  pictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!pictures_) atlas_ = SdlSpriteAtlas::Create(renderer);
+  // The atlas and the compositor take text as coverage masks.
+  if (atlas_ || compose_) text_.UseMasks();
   // The software renderer's mesh holds only opaque boxes; a plain mesh is blended.
   queuedOpaque_ = pictures_;
 }
@@ -99,6 +134,17 @@ void SdlRenderer::Flush(bool opaque) {
   mesh_.Clear();
 }
 
+bool SdlRenderer::BeginComposing() {
+  SDL_Surface* surface = WindowSurface(renderer_);
+  int w = 0, h = 0;
+  if (!surface || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  viewport_ = LetterboxViewport(w, h);
+  if (!frame_.Begin(renderer_, surface, viewport_, clearColor)) return false;
+  const Uint32 format = SdlSurfaceCompositor::PictureFormat(surface->format->format);
+  if (!shapes_ || shapes_->PictureFormat() != format) shapes_ = std::make_unique<SdlShapeCache>(renderer_, format);
+  return true;
+}
+
 void SdlRenderer::Draw(const engine::Engine& engine) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
@@ -108,20 +154,35 @@ void SdlRenderer::Draw(const engine::Engine& engine) {
   if (atlas_) {
     // New pictures go into the atlas before the frame starts: a change of render target in
     // the middle makes a GL driver drawing in software finish all it has queued first.
-    preparing_ = true;
-    DrawSprites(engine);
-    for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
-    preparing_ = false;
+    // A full atlas may empty a page the frame uses (nothing is queued yet); the walk then
+    // starts again and makes what went with it.
+    for (int walk = 0; walk < 2; ++walk) {
+      atlas_->AllowEmptyingPagesInUse(walk == 0);
+      preparing_ = true;
+      prepared_.clear();
+      preparedTexts_.clear();
+      DrawSprites(engine);
+      for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
+      preparing_ = false;
+      if (!atlas_->EmptiedPageInUse()) break;
+    }
+    atlas_->AllowEmptyingPagesInUse(false);
+    nextPrepared_ = nextPreparedText_ = 0;
     atlas_->FinishDrawing();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  SDL_RenderClear(renderer_);
+  // A composed frame clears only what it draws again.
+  composed_ = compose_ && BeginComposing();
+  if (!composed_) {
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+  }
   DrawSprites(engine);
   for (const engine::Widget* w : widgets) DrawWidget(engine, *w);
   Flush(queuedOpaque_);
+  if (composed_) frame_.End();
   text_.EndFrame();
-  shapes_.EndFrame();
+  if (shapes_) shapes_->EndFrame();
   if (atlas_) atlas_->EndFrame();
 }
 
@@ -141,21 +202,37 @@ void SdlRenderer::QueueMesh(const engine::Mesh& mesh) {
   for (int i : mesh.indices) batchIndices_.push_back(base + i);
 }
 
-void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical) {
+void SdlRenderer::QueueQuad(const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color colour) {
   if (queuedOpaque_) {
     Flush(true);
     queuedOpaque_ = false;
   }
+  const int base = static_cast<int>(batch_.size());
+  for (int i = 0; i < 4; ++i) batch_.push_back({corners[i], colour, uv[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::QueuePicture(const SdlSpriteAtlas::Region& r, engine::Color tint, const engine::Affine2& toLogical) {
   // Region texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
   const float side = static_cast<float>(atlas_->side());
-  const SDL_Color colour = SdlSpriteAtlas::Premultiplied(tint);
-  const int base = static_cast<int>(batch_.size());
   const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+  SDL_FPoint corners[4], uv[4];
+  int i = 0;
   for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
     const engine::Vec2 at = toLogical.Apply({(u - r.origin.x) / r.pixelsPerUnit.x, (r.origin.y - v) / r.pixelsPerUnit.y});
-    batch_.push_back({{at.x, at.y}, colour, {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side}});
+    corners[i] = {at.x, at.y};
+    uv[i++] = {(static_cast<float>(r.x) + u) / side, (static_cast<float>(r.y) + v) / side};
   }
-  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+  QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(tint));
+}
+
+void SdlRenderer::QueueText(const SdlSpriteAtlas::Region& r, engine::Color color, const SDL_FRect& dst) {
+  const float side = static_cast<float>(atlas_->side());
+  const float u0 = static_cast<float>(r.x) / side, v0 = static_cast<float>(r.y) / side;
+  const float u1 = static_cast<float>(r.x + r.width) / side, v1 = static_cast<float>(r.y + r.height) / side;
+  const SDL_FPoint corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  QueueQuad(corners, uv, SdlSpriteAtlas::Premultiplied(color));
 }
 
 void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical, float fillAmount) {
@@ -168,13 +245,27 @@ void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engin
                          ? SdlSpriteAtlas::ScaleStep({std::hypot(toLogical.xx, toLogical.yx) * outputScale_,
                                                       std::hypot(toLogical.xy, toLogical.yy) * outputScale_})
                          : engine::Vec2{};
-    if (tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu)) {
-      std::optional<SdlSpriteAtlas::Region> r = atlas_->Find(shape, size, ppu);
-      if (preparing_) {
-        if (!r) atlas_->Make(shape, size, ppu);
-        return;
+    const bool picture = tint.a > 0 && SdlSpriteAtlas::Fits(shape, size, ppu);
+    if (preparing_) {
+      std::optional<SdlSpriteAtlas::Region> r;
+      if (picture) {
+        r = atlas_->Find(shape, size, ppu);
+        if (!r) r = atlas_->Make(shape, size, ppu);
       }
-      if (!r) {
+      prepared_.push_back({r, ppu, size, fillAmount});
+      return;
+    }
+    std::optional<SdlSpriteAtlas::Region> r;
+    bool known = false;
+    if (nextPrepared_ < prepared_.size()) {
+      const Prepared& p = prepared_[nextPrepared_];
+      known = p.pixelsPerUnit == ppu && p.size == size && p.fillAmount == fillAmount;
+      if (known) r = p.region;
+    }
+    ++nextPrepared_;
+    if (picture) {
+      if (!known) r = atlas_->Find(shape, size, ppu);
+      if (!r && !known) {
         // The queued pictures must be drawn before the atlas changes.
         Flush(queuedOpaque_);
         r = atlas_->Make(shape, size, ppu);
@@ -185,7 +276,6 @@ void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engin
         return;
       }
     }
-    if (preparing_) return;
     shapeMesh_.Clear();
     AppendShape(shapeMesh_, shape, size, tint, toLogical, fillAmount);
     if (!shapeMesh_.indices.empty()) QueueMesh(shapeMesh_);
@@ -196,72 +286,55 @@ void SdlRenderer::DrawShape(const engine::Shape& shape, engine::Vec2 size, engin
 
 void SdlRenderer::DrawShapeAsPicture(const engine::Shape& shape, engine::Vec2 size, engine::Color tint, const engine::Affine2& toLogical,
                                      float fillAmount) {
-  // SDL's software renderer tests every pixel of each triangle's bounding box, so a curve's thin
-  // fan triangles cost many times its area, and a gradient costs divisions at every pixel: only
-  // opaque shapes of one colour and a few triangles (plain boxes) stay in the mesh.
-  const bool maybePlain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
-                          shape.highlight <= 0 && !shape.radialGradient;
-  if (maybePlain) {
-    const std::size_t firstVertex = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
+  const bool plain = tint.a == 255 && shape.fill.a == 255 && shape.glow <= 0 && shape.outlineWidth <= 0 &&
+                     shape.highlight <= 0 && !shape.radialGradient;
+  if (!frame_.Active()) {
+    // No compositor: SDL's own triangles, which test every pixel of each triangle's bounding
+    // box, so a curve's thin fan triangles cost many times its area. Plain opaque shapes go
+    // without blending.
     AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    const auto first = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
-    if (mesh_.indices.size() - firstIndex <= 3 * kMaxMeshTriangles && first != mesh_.vertices.end() &&
-        first->color.a == 255 &&
-        std::all_of(first, mesh_.vertices.end(), [c = first->color](const engine::MeshVertex& v) { return v.color == c; }))
-      return;
-    mesh_.vertices.resize(firstVertex);
-    mesh_.indices.resize(firstIndex);
+    Flush(!plain);
+    return;
   }
-  Flush(true);
+  if (tint.a == 0 || fillAmount <= 0) return;
+  const float s = outputScale_;
+  if (plain && shape.kind == engine::ShapeKind::Box && toLogical.xy == 0 && toLogical.yx == 0) {
+    // An upright box of one colour fills the output pixels whose centres it covers.
+    const engine::Vec2 a = toLogical.Apply({-size.x * 0.5f, -size.y * 0.5f});
+    const engine::Vec2 b = toLogical.Apply({-size.x * 0.5f + size.x * std::min(fillAmount, 1.0f), size.y * 0.5f});
+    const auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    const int x0 = edge(viewport_.x + std::min(a.x, b.x) * s), x1 = edge(viewport_.x + std::max(a.x, b.x) * s);
+    const int y0 = edge(viewport_.y + std::min(a.y, b.y) * s), y1 = edge(viewport_.y + std::max(a.y, b.y) * s);
+    frame_.Fill({x0, y0, x1 - x0, y1 - y0}, Multiply(shape.fill, tint));
+    return;
+  }
   // Scales are rounded to 1/4096 of a pixel per unit, so a turning sprite's rounding noise does
   // not make a new picture every frame; a widget has about one pixel per unit, so the step must
   // stay far below that.
   const auto quantize = [](float v) { return std::round(v * 4096.0f) / 4096.0f; };
-  const engine::Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * outputScale_),
-                 quantize(std::hypot(toLogical.xy, toLogical.yy) * outputScale_)};
+  const engine::Vec2 ppu{quantize(std::hypot(toLogical.xx, toLogical.yx) * s), quantize(std::hypot(toLogical.xy, toLogical.yy) * s)};
   if (ppu.x <= 0 || ppu.y <= 0) return;
   const engine::Color solid{tint.r, tint.g, tint.b, 255};
-  const SdlShapeCache::Picture* p = shapes_.Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
+  const SdlShapeCache::Picture* p = shapes_->Get(shape, size, solid, fillAmount, ppu, quantize(toLogical.Scale()));
   if (!p) {
-    AppendShape(mesh_, shape, size, tint, toLogical, fillAmount);
-    Flush(false);
+    shapeMesh_.Clear();
+    AppendShape(shapeMesh_, shape, size, tint, toLogical, fillAmount);
+    frame_.Mesh(shapeMesh_, true);
     return;
   }
-  SDL_SetTextureAlphaMod(p->texture, tint.a);
-  SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // Texture pixel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
-  const auto corner = [&](float u, float v) {
-    return toLogical.Apply({(u - p->origin.x) / p->pixelsPerUnit.x, (p->origin.y - v) / p->pixelsPerUnit.y});
-  };
-  const float w = static_cast<float>(p->width), h = static_cast<float>(p->height);
+  // Texel (u, v) holds the shape point ((u - origin.x) / ppu.x, (origin.y - v) / ppu.y).
+  const float kx = 1 / p->pixelsPerUnit.x, ky = -1 / p->pixelsPerUnit.y;
+  const engine::Vec2 corner = toLogical.Apply({-p->origin.x * kx, -p->origin.y * ky});
   if (toLogical.xy == 0 && toLogical.yx == 0 && toLogical.xx > 0 && toLogical.yy < 0) {
-    // Upright: a plain copy, one texture pixel to one output pixel, placed on whole output
-    // pixels. The renderer rounds down; a quarter pixel more keeps every place and size.
-    const engine::Vec2 at = corner(0, 0);
-    const float x = (std::round(at.x * outputScale_) + 0.25f) / outputScale_;
-    const float y = (std::round(at.y * outputScale_) + 0.25f) / outputScale_;
-    const auto copy = [&](const SDL_Rect& r) {
-      const SDL_FRect dst{x + static_cast<float>(r.x) / outputScale_, y + static_cast<float>(r.y) / outputScale_,
-                          (static_cast<float>(r.w) + 0.25f) / outputScale_,
-                          (static_cast<float>(r.h) + 0.25f) / outputScale_};
-      SDL_RenderCopyF(renderer_, p->texture, &r, &dst);
-    };
-    if (p->pieces.empty()) copy({0, 0, p->width, p->height});
-    for (const SDL_Rect& piece : p->pieces) copy(piece);
+    // Upright: one texel to one output pixel, placed on whole output pixels.
+    frame_.Picture(*p, viewport_.x + static_cast<int>(std::lround(corner.x * s)),
+                   viewport_.y + static_cast<int>(std::lround(corner.y * s)), tint.a);
     return;
   }
-  // Turned or mirrored: a rotated copy. (SDL's software renderer can crash on a textured
-  // triangle that is mirrored and reaches past the screen's edges.) Texel u runs along the
-  // shape's x, texel v against its y.
-  const engine::Vec2 ax{toLogical.xx, toLogical.yx}, ay{toLogical.xy, toLogical.yy};
-  const float angle = std::atan2(ax.y, ax.x);
-  const engine::Vec2 vAfterTurn{-std::sin(angle), std::cos(angle)};
-  const bool flip = -(ay.x * vAfterTurn.x + ay.y * vAfterTurn.y) < 0;
-  const float dw = w * ax.Length() / p->pixelsPerUnit.x, dh = h * ay.Length() / p->pixelsPerUnit.y;
-  const engine::Vec2 centre = corner(w * 0.5f, h * 0.5f);
-  const SDL_FRect dst{centre.x - dw * 0.5f, centre.y - dh * 0.5f, dw, dh};
-  SDL_RenderCopyExF(renderer_, p->texture, nullptr, &dst, angle / engine::kDegToRad, nullptr,
-                    flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  frame_.TurnedPicture(*p,
+                       {s * toLogical.xx * kx, s * toLogical.xy * ky, s * toLogical.yx * kx, s * toLogical.yy * ky,
+                        static_cast<float>(viewport_.x) + s * corner.x, static_cast<float>(viewport_.y) + s * corner.y},
+                       tint.a);
 }
 
 void SdlRenderer::CollectSprites(const engine::Engine& engine) {
@@ -337,13 +410,31 @@ void SdlRenderer::DrawWidget(const engine::Engine& engine, const engine::Widget&
 
 void SdlRenderer::DrawText(const std::string& text, engine::Vec2 centre, engine::Vec2 boxSize, engine::Vec2 scale, float fontSize,
                            bool bold, int align, engine::Color color, bool wrapAtBox) {
-  if (preparing_ || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
+  if ((preparing_ && !atlas_) || text.empty() || color.a == 0 || scale.x == 0 || scale.y == 0) return;
   const int px = static_cast<int>(std::lround(fontSize));
   // A paragraph wraps at the box width; anything else only breaks at newlines.
   const int wrap = wrapAtBox ? static_cast<int>(boxSize.x) : 0;
-  const SdlText::Rendered r = text_.Get(text, px, bold, wrap, align);
-  if (!r.texture) return;
-  Flush(queuedOpaque_);
+  SdlText::Rendered r;
+  std::optional<SdlSpriteAtlas::Region> region;
+  if (preparing_) {
+    r = text_.Get(text, px, bold, wrap, align);
+    if (r.coverage && r.age >= kSteadyTextFrames) {
+      region = atlas_->FindText(r.id);
+      if (!region) region = atlas_->MakeText(r.id, r.coverage, r.width, r.height);
+    }
+    preparedTexts_.push_back({&text, px, wrap, align, bold, r, region});
+    return;
+  }
+  const PreparedText* prepared = nextPreparedText_ < preparedTexts_.size() ? &preparedTexts_[nextPreparedText_] : nullptr;
+  ++nextPreparedText_;
+  if (prepared && prepared->text == &text && prepared->pixelSize == px && prepared->wrap == wrap &&
+      prepared->align == align && prepared->bold == bold) {
+    r = prepared->rendered;
+    region = prepared->region;
+  } else {
+    r = text_.Get(text, px, bold, wrap, align);
+    if (atlas_ && r.coverage && r.age >= kSteadyTextFrames) region = atlas_->FindText(r.id);
+  }
   const float sx = std::abs(scale.x), sy = std::abs(scale.y);
   const float w = static_cast<float>(r.width) * sx, h = static_cast<float>(r.height) * sy;
   const float left = centre.x - boxSize.x * 0.5f * sx;
@@ -351,6 +442,26 @@ void SdlRenderer::DrawText(const std::string& text, engine::Vec2 centre, engine:
   if (align == static_cast<int>(engine::TextAlign::Left)) x = left;
   if (align == static_cast<int>(engine::TextAlign::Right)) x = centre.x + boxSize.x * 0.5f * sx - w;
   const SDL_FRect dst{x + kLogicalWidth * 0.5f, kLogicalHeight * 0.5f - centre.y - h * 0.5f, w, h};
+  if (atlas_ && r.coverage) {
+    if (region) {
+      QueueText(*region, color, dst);
+      return;
+    }
+    // New, too large for a page or no room: a texture of its own.
+    r = text_.Get(text, px, bold, wrap, align, true);
+  }
+  if (frame_.Active()) {
+    // Whole output pixels, as SDL's software renderer places a copy.
+    const float o = outputScale_;
+    if (r.coverage)
+      frame_.Text(r.coverage, r.width, r.height,
+                  {viewport_.x + static_cast<int>(dst.x * o), viewport_.y + static_cast<int>(dst.y * o),
+                   static_cast<int>(dst.w * o), static_cast<int>(dst.h * o)},
+                  color, r.id);
+    return;
+  }
+  if (!r.texture) return;
+  Flush(queuedOpaque_);
   SDL_SetTextureColorMod(r.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(r.texture, color.a);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);

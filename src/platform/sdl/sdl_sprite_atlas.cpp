@@ -84,6 +84,7 @@ engine::Vec2 SdlSpriteAtlas::ScaleStep(engine::Vec2 ppu) {
 bool SdlSpriteAtlas::Clear(int index) {
   Page& page = pages_[static_cast<std::size_t>(index)];
   std::erase_if(regions_, [index](const auto& kv) { return kv.second.page == index && kv.second.width > 0; });
+  std::erase_if(texts_, [index](const auto& kv) { return kv.second.page == index; });
   page.shelfX = index == 0 ? kWhiteSide + kGutter : 0;
   page.shelfY = 0;
   page.shelfHeight = index == 0 ? kWhiteSide + kGutter : 0;
@@ -161,6 +162,7 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Find(const engine::Shape& 
   BuildKey(shape, size, ppu);
   if (auto it = regions_.find(key_); it != regions_.end()) {
     pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame_;
+    it->second.lastUsed = frame_;
     return it->second;
   }
   return std::nullopt;
@@ -195,23 +197,9 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Make(const engine::Shape& 
   const int width = static_cast<int>(std::ceil(maxX) - std::floor(minX)) + 2;
   const int height = static_cast<int>(std::ceil(maxY) - std::floor(minY)) + 2;
   BuildKey(shape, size, ppu);
-  if (width > kMaxPictureSide || height > kMaxPictureSide || width + kGutter > pageSide_ ||
-      height + kGutter > pageSide_)
-    return std::nullopt;
-  std::optional<Region> r = Place(pages_[static_cast<std::size_t>(filling_)], width, height);
-  if (!r) {
-    // Full: empty the page used longest ago, unless every page is in use this frame.
-    const auto oldest = std::min_element(pages_.begin(), pages_.end(),
-                                         [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
-    if (oldest->lastUsed == frame_) return std::nullopt;
-    filling_ = static_cast<int>(oldest - pages_.begin());
-    if (oldest->lastUsed > 0) ++evictions_;  // a page never used holds nothing
-    if (!Clear(filling_)) return std::nullopt;
-    r = Place(*oldest, width, height);
-    if (!r) return std::nullopt;
-  }
-  r->page = filling_;
-  pages_[static_cast<std::size_t>(filling_)].lastUsed = frame_;
+  if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
+  std::optional<Region> r = Reserve(width, height);
+  if (!r) return std::nullopt;
   r->pixelsPerUnit = ppu;
   r->origin = {1.0f - std::floor(minX), 1.0f - std::floor(minY)};
 
@@ -235,6 +223,64 @@ std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Make(const engine::Shape& 
   return r;
 }
 
-void SdlSpriteAtlas::EndFrame() { ++frame_; }
+std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::Reserve(int width, int height) {
+  if (width + kGutter > pageSide_ || height + kGutter > pageSide_) return std::nullopt;
+  std::optional<Region> r = Place(pages_[static_cast<std::size_t>(filling_)], width, height);
+  if (!r) {
+    // Full: empty the page used longest ago, unless every page is in use this frame.
+    auto oldest = std::min_element(pages_.begin(), pages_.end(),
+                                   [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+    if (oldest->lastUsed == frame_) {
+      if (!emptyInUse_ || emptiedInUse_) return std::nullopt;
+      // The page with the fewest pictures in use this frame: those are made again.
+      emptiedInUse_ = true;
+      std::vector<int> inUse(pages_.size(), 0);
+      for (const auto& [key, r] : regions_)
+        if (r.lastUsed == frame_) ++inUse[static_cast<std::size_t>(r.page)];
+      for (const auto& [id, r] : texts_)
+        if (r.lastUsed == frame_) ++inUse[static_cast<std::size_t>(r.page)];
+      oldest = pages_.begin() + (std::min_element(inUse.begin(), inUse.end()) - inUse.begin());
+    }
+    filling_ = static_cast<int>(oldest - pages_.begin());
+    if (oldest->lastUsed > 0) ++evictions_;  // a page never used holds nothing
+    if (!Clear(filling_)) return std::nullopt;
+    r = Place(*oldest, width, height);
+    if (!r) return std::nullopt;
+  }
+  r->page = filling_;
+  r->lastUsed = frame_;
+  pages_[static_cast<std::size_t>(filling_)].lastUsed = frame_;
+  return r;
+}
+
+std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::FindText(std::uint64_t id) {
+  if (auto it = texts_.find(id); it != texts_.end()) {
+    pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame_;
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
+  return std::nullopt;
+}
+
+std::optional<SdlSpriteAtlas::Region> SdlSpriteAtlas::MakeText(std::uint64_t id, const std::uint8_t* coverage,
+                                                               int width, int height) {
+  if (!coverage || width <= 0 || height <= 0) return std::nullopt;
+  std::optional<Region> r = Reserve(width, height);
+  if (!r) return std::nullopt;
+  // White, premultiplied: every channel is the coverage.
+  upload_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < upload_.size(); ++i) upload_[i] = Uint32{coverage[i]} * 0x01010101u;
+  const SDL_Rect area{r->x, r->y, width, height};
+  // An emptied page's clear may still be queued; it must not land on the text.
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateTexture(texture_, &area, upload_.data(), width * 4) != 0) return std::nullopt;
+  texts_.emplace(id, *r);
+  return r;
+}
+
+void SdlSpriteAtlas::EndFrame() {
+  ++frame_;
+  emptiedInUse_ = false;
+}
 
 }  // namespace platform

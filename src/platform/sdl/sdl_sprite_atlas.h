@@ -4,7 +4,7 @@
 // most of a frame setting up triangles on one thread, and a glowing bubble is about two
 // hundred of them as a mesh. The tint is the vertex colour, so every colour of a shape shares
 // its picture. Texels hold premultiplied alpha, so smoothing a scaled or turned picture leaves
-// no dark fringe.
+// no dark fringe. Label texts lie in it too, white, so the frame stays one batch.
 
 #include <SDL.h>
 
@@ -33,6 +33,7 @@ class SdlSpriteAtlas {
     int page = 0;
     engine::Vec2 origin;         // the shape's centre, from the region's top left corner
     engine::Vec2 pixelsPerUnit;  // texels per shape unit along the shape's x and y
+    std::uint64_t lastUsed = 0;  // the frame it was last asked for
   };
 
   // Picture scales come in steps of 1/16 of an octave (the next step up, drawn a little
@@ -53,8 +54,17 @@ class SdlSpriteAtlas {
   // the atlas is full, the page used longest ago is emptied; nothing when every page has been
   // used this frame, and the caller draws the mesh.
   std::optional<Region> Make(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
+  // While allowed (before anything of the frame is queued), a full atlas whose every page is
+  // in use this frame empties one of them all the same, once a frame; EmptiedPageInUse then
+  // says so, and the frame's pictures must be looked up again.
+  void AllowEmptyingPagesInUse(bool allow) { emptyInUse_ = allow; }
+  bool EmptiedPageInUse() const { return emptiedInUse_; }
   // Gives the render target back.
   void FinishDrawing();
+  // A text's coverage mask (`width` x `height` bytes, `id` its SdlText rendering) in the atlas,
+  // white; placed like a picture, and nothing when it is larger than a page or no page is free.
+  std::optional<Region> FindText(std::uint64_t id);
+  std::optional<Region> MakeText(std::uint64_t id, const std::uint8_t* coverage, int width, int height);
   void EndFrame();
 
   SDL_Texture* texture() const { return texture_; }
@@ -66,7 +76,8 @@ class SdlSpriteAtlas {
   // A colour with its alpha multiplied in, for the vertices of the batch.
   static SDL_Color Premultiplied(engine::Color c);
 
-  std::size_t Size() const { return regions_.size(); }
+  std::size_t Size() const { return regions_.size() + texts_.size(); }
+  std::size_t Texts() const { return texts_.size(); }
   // How many times a page was emptied to make room.
   int Evictions() const { return evictions_; }
 
@@ -83,6 +94,8 @@ class SdlSpriteAtlas {
   bool BeginDrawing();
   void BuildKey(const engine::Shape& shape, engine::Vec2 size, engine::Vec2 pixelsPerUnit);
   std::optional<Region> Place(Page& page, int width, int height);
+  // Room for a picture: on the page being filled, else on the page used longest ago, emptied.
+  std::optional<Region> Reserve(int width, int height);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -92,12 +105,15 @@ class SdlSpriteAtlas {
   int filling_ = 0;  // the page new pictures go to
   std::uint64_t frame_ = 1;
   std::unordered_map<std::string, Region> regions_;
+  std::unordered_map<std::uint64_t, Region> texts_;
+  std::vector<Uint32> upload_;
   std::string key_;
   engine::Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   bool drawing_ = false;
   SDL_Texture* previousTarget_ = nullptr;
   int evictions_ = 0;
+  bool emptyInUse_ = false, emptiedInUse_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Label text for SDL: the label fonts by size and weight, and rendered texts kept as
-// textures while they are in use.
+// Label text for SDL: the label fonts by size and weight, and rendered texts kept while they
+// are in use, as textures or as coverage masks (for the sprite atlas and the compositor).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/text_fit.h"
 #include "platform/sdl/font_files.h"
@@ -26,12 +27,19 @@ class SdlText : public engine::TextMeasure {
 
   bool Available() const { return ready_; }
 
+  // From now on texts come as coverage masks, and as textures only when asked for.
+  void UseMasks() { masks_ = true; }
+
   struct Rendered {
-    SDL_Texture* texture = nullptr;  // white text; tint with colour and alpha mods
+    SDL_Texture* texture = nullptr;          // white text; tint with colour and alpha mods
+    const std::uint8_t* coverage = nullptr;  // with masks: one byte a pixel, `width` to a row
     int width = 0, height = 0;
+    std::uint64_t id = 0;  // this rendering's own number, never given to another
+    std::uint64_t age = 0;  // frames since it was rendered
   };
   // `wrapWidth` > 0 breaks lines at that width; "\n" always breaks. align: 0 left, 1 centre, 2 right.
-  Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  // With masks, `texture` asks for the texture too.
+  Rendered Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align, bool texture = false);
   // The widest line at that size (0 when text is off); kept while it is asked for.
   float LineWidth(std::string_view text, int pixelSize, bool bold) override;
   // Drops the textures and widths not asked for during the last few frames.
@@ -44,18 +52,32 @@ class SdlText : public engine::TextMeasure {
   FontFiles files_;
   bool ready_ = false;
   bool ttfStarted_ = false;
+  bool masks_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {
     Rendered rendered;
-    std::uint64_t lastUsed = 0;
+    std::vector<std::uint8_t> mask;
+    std::uint64_t firstUsed = 0, lastUsed = 0;
   };
-  std::map<std::tuple<std::string, int, bool, int, int>, Entry> cache_;
+  void Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  // Looked up without copying the text.
+  using Key = std::tuple<std::string, int, bool, int, int>;
+  using KeyView = std::tuple<std::string_view, int, bool, int, int>;
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k)}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  };
+  std::map<Key, Entry, KeyLess> cache_;
   struct Width {
     float width = 0;
     std::uint64_t lastUsed = 0;
   };
   std::map<std::tuple<std::string, int, bool>, Width> widths_;
   std::uint64_t frame_ = 0;
+  std::uint64_t rendered_ = 0;
 };
 
 }  // namespace platform

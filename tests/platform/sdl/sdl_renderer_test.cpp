@@ -66,12 +66,7 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldInCanvasUnits) {
   image.shape = Shape{.kind = ShapeKind::Box};
   image.size = {200, 100};
   image.color = {250, 250, 250, 255};
-  engine::GameObject& t = e.CreateObject("Caption");
-  t.SetPosition({0, -400});
-  auto& label = t.AddComponent<engine::Label>("Bubble");
-  label.fontSize = 120;
-  label.size = {900, 200};
-  label.color = {10, 10, 10, 255};
+  sdltest::AddLabel(e, {0, -400}, "Bubble", 120, {900, 200}, {10, 10, 10, 255});
   Draw();
   EXPECT_TRUE(Near(PixelAtLogical(540 - 300, 960 - 700), {250, 250, 250, 255}));
   EXPECT_TRUE(Near(PixelAtLogical(540 - 300 + 120, 960 - 700), {220, 30, 30, 255}));
@@ -141,9 +136,9 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesPastTheEdgesLookLikeTheirMesh) 
     }
 }
 
-// A large picture that is mostly clear (boss 07's thin path ring) is copied as the pieces that
-// hold something: none of the ring may go missing at their seams, faded or not.
-TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
+// A large picture that is mostly clear (boss 07's thin path ring) is copied as the runs of each
+// row that hold something: none of the ring may go missing at their ends, faded or not.
+TEST_F(SdlRendererTest, LargeThinPicturesCopiedInRunsLoseNothing) {
   const engine::Vec2 centre{0.3f, -1.1f};
   const Color fill{120, 255, 240, 255}, background{14, 18, 38, 255};
   engine::Sprite& sprite = AddSprite(centre, ShapeKind::Ring, fill, 0, {10.5f, 10.5f});
@@ -165,14 +160,136 @@ TEST_F(SdlRendererTest, LargeThinPicturesCopiedInPiecesLoseNothingAtTheSeams) {
     }
     EXPECT_EQ(missing, 0);
   }
-  // The pieces leave out most of the ring's box.
+  // The runs leave out most of the ring's box.
   platform::SdlShapeCache cache(platform->renderer());
   const platform::SdlShapeCache::Picture* p = cache.Get(sprite.shape, sprite.size, fill, 1, {48, 48}, 48);
   ASSERT_NE(p, nullptr);
-  ASSERT_FALSE(p->pieces.empty());
-  long long area = 0;
-  for (const SDL_Rect& r : p->pieces) area += static_cast<long long>(r.w) * r.h;
-  EXPECT_LT(area, static_cast<long long>(p->width) * p->height / 2);
+  EXPECT_LT(p->RunTexels(), static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) / 4);
+}
+
+// An opaque backdrop covering the whole view is laid onto the window in place of a clear; the
+// bars beside it are still cleared.
+TEST_F(SdlRendererTest, BarsBesideAnOpaqueBackdropAreStillCleared) {
+  platform.reset();
+  Open(600, 960);  // 30 pixels of bar at each side
+  engine::Sprite& sky = AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22});
+  sky.shape.radialGradient = true;
+  sky.shape.centerColor = {34, 30, 78, 255};
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    const SDL_Surface* shot = platform->Screenshot();
+    for (const int x : {5, 594}) {
+      const Uint32 p = static_cast<const Uint32*>(shot->pixels)[480 * (shot->pitch / 4) + x];
+      EXPECT_TRUE(Near({static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255},
+                       Color{14, 18, 38, 255}))
+          << "bar at x " << x;
+    }
+    EXPECT_TRUE(Near(PixelAtLogical(540, 960), {34, 30, 78, 255}));
+  }
+}
+
+// A frame drawn only where it changed is the frame drawn whole, pixel for pixel, and what goes to
+// the screen covers every pixel that changed: sprites moving, fading, turning, coming and going,
+// a box sliding, a label's words changing, over a backdrop and a still HUD.
+TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedAreTheWholeFrame) {
+  engine::Sprite& sky = AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22});
+  sky.shape.radialGradient = true;
+  sky.shape.centerColor = {34, 30, 78, 255};
+  engine::Sprite& bubble = AddSprite({-2, 3}, ShapeKind::Circle, {60, 200, 90, 255}, 1, {2, 2});
+  bubble.shape.glow = 0.3f;
+  bubble.shape.highlight = 0.6f;
+  engine::Sprite& star = AddSprite({2, -2}, ShapeKind::Star, {250, 200, 60, 255}, 2, {3, 3});
+  star.shape.outlineWidth = 0.05f;
+  engine::Sprite& bar = AddSprite({0, -7}, ShapeKind::Box, {200, 60, 60, 255}, 3, {3, 0.5f});
+  engine::Label& label = sdltest::AddLabel(e, {0, 800}, "100", 80, {600, 120}, {250, 250, 250, 255});
+  const auto capture = [&] {
+    Draw();
+    return sdltest::Pixels(platform->Screenshot());
+  };
+  std::vector<Uint32> last = capture();
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE(step);
+    bubble.gameObject().SetPosition({-2 + 0.4f * static_cast<float>(step), 3});
+    star.color = {255, 255, 255, static_cast<std::uint8_t>(255 - 20 * step)};
+    star.gameObject().SetEuler({0, 0, 7.0f * static_cast<float>(step)});
+    bar.gameObject().SetPosition({0.3f * static_cast<float>(step), -7});
+    label.text = std::to_string(100 + 10 * step);
+    if (step == 4) bubble.gameObject().SetActive(false);
+    if (step == 6) bubble.gameObject().SetActive(true);
+    const std::vector<Uint32> changed = capture();
+    const std::vector<SDL_Rect>* sent = platform->drawer().Changed();
+    ASSERT_NE(sent, nullptr) << "the frame was drawn whole";
+    const int w = platform->Screenshot()->w;
+    int outside = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      if (changed[i] == last[i]) continue;
+      const SDL_Point p{static_cast<int>(i) % w, static_cast<int>(i) / w};
+      if (std::none_of(sent->begin(), sent->end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
+        ++outside;
+    }
+    EXPECT_EQ(outside, 0) << "changed pixels not sent to the screen";
+    // The window uncovered: the same frame drawn whole.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    const std::vector<Uint32> whole = capture();
+    EXPECT_EQ(platform->drawer().Changed(), nullptr);
+    int different = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) different += whole[i] != changed[i];
+    EXPECT_EQ(different, 0);
+    last = whole;
+  }
+}
+
+// A shape too large for a picture is drawn by SDL itself, whose pixels the changed area cannot
+// follow: that frame and the one after it are drawn whole, so the shape leaves nothing behind.
+TEST_F(SdlRendererTest, FramesWithShapesSdlDrawsAreDrawnWholeAndSoIsTheNext) {
+  AddSprite({0, 0}, ShapeKind::Box, {10, 12, 34, 255}, -100, {24, 22}).shape.radialGradient = true;
+  AddSprite({-2, 3}, ShapeKind::Circle, {60, 200, 90, 255}, 1, {2, 2});
+  engine::Sprite& huge = AddSprite({46, 0}, ShapeKind::Circle, {250, 120, 40, 255}, 2, {96, 96});
+  huge.gameObject().SetActive(false);
+  const auto capture = [&] {
+    Draw();
+    return sdltest::Pixels(platform->Screenshot());
+  };
+  capture();
+  const std::vector<Uint32> before = capture();
+  ASSERT_NE(platform->drawer().Changed(), nullptr);
+  huge.gameObject().SetActive(true);
+  const std::vector<Uint32> with = capture();
+  EXPECT_EQ(platform->drawer().Changed(), nullptr);
+  EXPECT_NE(with, before) << "the large shape was not drawn";
+  huge.gameObject().SetActive(false);
+  EXPECT_EQ(capture(), before);
+  EXPECT_EQ(platform->drawer().Changed(), nullptr);
+  capture();
+  ASSERT_NE(platform->drawer().Changed(), nullptr);
+  EXPECT_TRUE(platform->drawer().Changed()->empty());
+}
+
+// Several shapes too large for a picture in one frame (a full shape cache sends every new shape
+// that way) are each drawn by SDL in their place and order, under the pictures laid over them.
+TEST_F(SdlRendererTest, EveryShapeSdlDrawsInAFrameIsDrawnUnderThePicturesOverIt) {
+  engine::Mesh want;
+  const auto add = [&](engine::Vec2 at, const Shape& shape, engine::Vec2 size, int order) {
+    engine::Sprite& s = AddSprite(at, shape.kind, shape.fill, order, size);
+    s.shape = shape;
+    engine::AppendShape(want, shape, size, {}, platform::SdlRenderer::WorldToLogical(e, at, 0, {1, 1}));
+  };
+  // Framed panels taller than a picture may be, with a gradient, a rim and a halo.
+  const Shape panel{.kind = ShapeKind::RoundedBox, .cornerRadius = 0.1f, .fill = {40, 60, 160, 255},
+                    .radialGradient = true, .centerColor = {110, 140, 230, 255}, .outlineWidth = 0.02f,
+                    .outline = {250, 220, 120, 255}, .glow = 0.005f, .glowColor = {120, 200, 255, 140}};
+  add({-2.6f, 0}, panel, {4.5f, 100}, 0);
+  add({2.6f, 0}, panel, {4.5f, 100}, 1);
+  add({2.6f, 2}, Shape{.kind = ShapeKind::Circle, .fill = {60, 200, 90, 255}, .glow = 0.2f}, {2, 2}, 2);
+  add({-2.6f, -3}, Shape{.kind = ShapeKind::Star, .fill = {250, 200, 60, 255}, .outlineWidth = 0.05f}, {2, 2}, 3);
+  Draw();
+  EXPECT_EQ(platform->drawer().Changed(), nullptr) << "the panels were not drawn by SDL";
+  const auto [drawn, off] = sdltest::CompareWithMesh(platform->renderer(), platform->Screenshot(), want, 255);
+  EXPECT_GT(drawn, 400000);
+  EXPECT_LT(off, drawn / 100) << off << " of " << drawn;
 }
 
 // A widget has about one screen pixel per canvas unit; its picture keeps its size to the pixel.
@@ -202,13 +319,13 @@ TEST_F(SdlRendererTest, ShapeCacheReusesPicturesAndLetsUnusedOnesGo) {
   platform::SdlShapeCache cache(platform->renderer());
   const Shape glowing{.kind = ShapeKind::Circle, .glow = 0.2f};
   const auto get = [&](float ppu) { return cache.Get(glowing, {2, 2}, {255, 255, 255, 255}, 1, {ppu, ppu}, 96); };
-  ASSERT_NE(get(48), nullptr);
-  const SDL_Texture* first = get(48)->texture;
+  const platform::SdlShapeCache::Picture* first = get(48);
+  ASSERT_NE(first, nullptr);
   for (int frame = 0; frame < 200; ++frame) {
-    EXPECT_EQ(get(48)->texture, first);
+    EXPECT_EQ(get(48), first);
     cache.EndFrame();
   }
-  EXPECT_NE(get(50)->texture, first);
+  EXPECT_NE(get(50), first);
   EXPECT_EQ(cache.Size(), 2u);
   for (int frame = 0; frame < 91; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.Size(), 0u);

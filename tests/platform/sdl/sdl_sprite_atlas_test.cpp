@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/shape_mesh.h"
 #include "engine/sprite.h"
+#include "engine/ui/widgets.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_shape_cache.h"
@@ -96,6 +98,35 @@ TEST_F(SpriteAtlasTest, PicturesLookLikeTheMeshTheyReplace) {
   }
 }
 
+// A label that stays joins the frame's batch from the atlas and looks as it did when it was new
+// and drawn from a texture of its own: same place, colour and fade over what lies beneath.
+TEST_F(SpriteAtlasTest, SteadyTextsJoinTheBatchLookingAsTheyDidAlone) {
+  engine::GameObject& bubble = e.CreateObject("Bubble");
+  bubble.SetPosition({0, 0.5f});
+  bubble.AddComponent<engine::Sprite>(Glowing(), Vec2{5, 5}, Color{}, 0);
+  sdltest::AddLabel(e, {0, 60}, "Bubble 123", 90, {900, 140}, {250, 220, 90, 200});
+  const auto capture = [&] {
+    platform->CaptureNextFrame();
+    platform->RunFrame(1.0 / 60);
+    return sdltest::Pixels(platform->Screenshot());
+  };
+  const std::vector<Uint32> alone = capture();
+  const SdlSpriteAtlas* atlas = platform->drawer().atlas();
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->Texts(), 0u);
+  for (int frame = 0; frame < 40; ++frame) platform->RunFrame(1.0 / 60);
+  const std::vector<Uint32> batched = capture();
+  EXPECT_EQ(atlas->Texts(), 1u);
+  int off = 0;
+  for (std::size_t i = 0; i < alone.size(); ++i)
+    for (int k = 0; k < 24; k += 8)
+      if (std::abs(static_cast<int>((alone[i] >> k) & 255) - static_cast<int>((batched[i] >> k) & 255)) > 3) {
+        ++off;
+        break;
+      }
+  EXPECT_EQ(off, 0);
+}
+
 // Scales are rounded up to the next of sixteen steps an octave: never smaller than asked, at most
 // a step larger, and a scale between two steps shares the upper one.
 TEST(SpriteAtlasScaleStep, RoundsUpToSixteenStepsAnOctave) {
@@ -151,6 +182,18 @@ TEST_F(SpriteAtlasTest, FullAtlasEmptiesThePageUsedLongestAgo) {
   atlas->FinishDrawing();
   EXPECT_GT(refused, 0);
   EXPECT_FALSE(atlas->Make(Glowing(), {40, 40}, ppu)) << "a picture larger than a page";
+  EXPECT_FALSE(atlas->EmptiedPageInUse());
+  // Before anything of a frame is queued, one page in use may be emptied all the same, once a
+  // frame.
+  atlas->AllowEmptyingPagesInUse(true);
+  int madeAfterEmptying = 0;
+  for (int i = 200; i < 240 && atlas->Make(s, size(i), ppu); ++i) ++madeAfterEmptying;
+  EXPECT_TRUE(atlas->EmptiedPageInUse());
+  EXPECT_GT(madeAfterEmptying, 1);
+  EXPECT_LT(madeAfterEmptying, 40) << "only one page is emptied a frame";
+  atlas->EndFrame();
+  EXPECT_FALSE(atlas->EmptiedPageInUse());
+  atlas->AllowEmptyingPagesInUse(false);
   atlas->FinishDrawing();
 }
 

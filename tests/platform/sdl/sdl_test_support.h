@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/shape_mesh.h"
+#include "engine/ui/widgets.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_shape_cache.h"
 
@@ -115,6 +116,27 @@ inline MeshComparison CompareWithMesh(SDL_Renderer* r, const SDL_Surface* shot, 
     }
   SDL_FreeSurface(want);
   return result;
+}
+
+// A label of its own object at `at` (canvas units).
+inline engine::Label& AddLabel(engine::Engine& e, engine::Vec2 at, const char* text, float fontSize, engine::Vec2 size,
+                               engine::Color color) {
+  engine::GameObject& o = e.CreateObject("Label");
+  o.SetPosition(at);
+  auto& label = o.AddComponent<engine::Label>(text);
+  label.fontSize = fontSize;
+  label.size = size;
+  label.color = color;
+  return label;
+}
+
+// The pixels of a captured frame, row after row.
+inline std::vector<Uint32> Pixels(const SDL_Surface* shot) {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(shot->w) * static_cast<std::size_t>(shot->h));
+  for (int y = 0; y < shot->h; ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y * shot->w)], static_cast<const Uint8*>(shot->pixels) + y * shot->pitch,
+                static_cast<std::size_t>(shot->w) * 4);
+  return pixels;
 }
 
 class DummyWindowTest : public ::testing::Test {
