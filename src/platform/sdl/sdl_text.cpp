@@ -45,9 +45,9 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
 SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                               bool texture) {
   if (!ready_ || text.empty() || pixelSize <= 0) return {};
-  auto it = cache_.find(KeyView{text, pixelSize, bold, wrapWidth, align});
+  auto it = cache_.find(TextKeys::View{text, pixelSize, bold, wrapWidth, align});
   if (it == cache_.end()) {
-    it = cache_.emplace(Key{text, pixelSize, bold, wrapWidth, align}, Entry{}).first;
+    it = cache_.emplace(TextKeys::Key{text, pixelSize, bold, wrapWidth, align}, Entry{}).first;
     it->second.firstUsed = frame_;
     Render(it->second, text, pixelSize, bold, wrapWidth, align);
   }
@@ -70,8 +70,7 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
 
 float SdlText::LineWidth(std::string_view text, int pixelSize, bool bold) {
   if (!ready_ || text.empty() || pixelSize <= 0) return 0;
-  auto key = std::make_tuple(std::string(text), pixelSize, bold);
-  if (auto it = widths_.find(key); it != widths_.end()) {
+  if (auto it = widths_.find(WidthKeys::View{text, pixelSize, bold}); it != widths_.end()) {
     it->second.lastUsed = frame_;
     return it->second.width;
   }
@@ -86,7 +85,7 @@ float SdlText::LineWidth(std::string_view text, int pixelSize, bool bold) {
       from = end + 1;
     }
   }
-  widths_.emplace(std::move(key), Width{static_cast<float>(widest), frame_});
+  widths_.emplace(WidthKeys::Key{std::string(text), pixelSize, bold}, Width{static_cast<float>(widest), frame_});
   return static_cast<float>(widest);
 }
 

@@ -60,22 +60,29 @@ class SdlText : public engine::TextMeasure {
     std::uint64_t firstUsed = 0, lastUsed = 0;
   };
   void Render(Entry& e, const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
-  // Looked up without copying the text.
-  using Key = std::tuple<std::string, int, bool, int, int>;
-  using KeyView = std::tuple<std::string_view, int, bool, int, int>;
-  struct KeyLess {
-    using is_transparent = void;
-    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k)}; }
-    static KeyView View(const KeyView& k) { return k; }
-    template <typename A, typename B>
-    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  // Both caches are looked up without copying the text: a key's first element is its words.
+  template <typename... Rest>
+  struct ByWords {
+    using Key = std::tuple<std::string, Rest...>;
+    using View = std::tuple<std::string_view, Rest...>;
+    struct Less {
+      using is_transparent = void;
+      static View Of(const Key& k) {
+        return std::apply([](const std::string& words, const Rest&... rest) { return View{words, rest...}; }, k);
+      }
+      static View Of(const View& k) { return k; }
+      template <typename A, typename B>
+      bool operator()(const A& a, const B& b) const { return Of(a) < Of(b); }
+    };
   };
-  std::map<Key, Entry, KeyLess> cache_;
+  using TextKeys = ByWords<int, bool, int, int>;  // words, size, bold, wrap width, align
+  using WidthKeys = ByWords<int, bool>;           // words, size, bold
+  std::map<TextKeys::Key, Entry, TextKeys::Less> cache_;
   struct Width {
     float width = 0;
     std::uint64_t lastUsed = 0;
   };
-  std::map<std::tuple<std::string, int, bool>, Width> widths_;
+  std::map<WidthKeys::Key, Width, WidthKeys::Less> widths_;
   std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
 };
