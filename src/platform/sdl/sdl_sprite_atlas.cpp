@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/sdl/sdl_gl_rasteriser.h"
 #include "platform/sdl/sdl_shape_cache.h"
 
 namespace platform {
@@ -53,7 +54,9 @@ std::unique_ptr<SdlSpriteAtlas> SdlSpriteAtlas::Create(SDL_Renderer* renderer, i
     SDL_DestroyTexture(t);
     return nullptr;
   }
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  // Pictures are made at about the scale they are drawn. Where GL samples on the CPU, four texels
+  // blended cost several times the nearest one, which moves an edge by at most half a pixel.
+  SDL_SetTextureScaleMode(t, GlDrawsInSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   std::unique_ptr<SdlSpriteAtlas> atlas(new SdlSpriteAtlas(renderer, t, side));
   bool cleared = true;
   for (int page = 0; page < 4; ++page) cleared = cleared && atlas->Clear(page);
