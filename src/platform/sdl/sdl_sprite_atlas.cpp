@@ -55,7 +55,7 @@ std::unique_ptr<SdlSpriteAtlas> SdlSpriteAtlas::Create(SDL_Renderer* renderer, i
     return nullptr;
   }
   // Pictures are made at about the scale they are drawn. Where GL samples on the CPU, four texels
-  // blended cost several times the nearest one, which moves an edge by at most half a pixel.
+  // blended cost several times the nearest one, which moves an edge by a pixel at most.
   SDL_SetTextureScaleMode(t, GlDrawsInSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   std::unique_ptr<SdlSpriteAtlas> atlas(new SdlSpriteAtlas(renderer, t, side));
   bool cleared = true;
